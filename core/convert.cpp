@@ -1,0 +1,244 @@
+#include "core/convert.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+char g_decimal_separator = '.';
+
+// A number in C notation ("-12.5e3"), read without regard to the C locale;
+// out of range gives infinity, which the callers refuse.
+double ParseC(const std::string& text) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (first != last && *first == '+') ++first;
+  double v = 0;
+  const auto r = std::from_chars(first, last, v);
+  if (r.ec == std::errc::result_out_of_range) return HUGE_VAL;
+  if (r.ec != std::errc{}) return 0;
+  return v;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Decimal digits and exponent of |value| at `digits` significant digits:
+// value = 0.d1d2d3... * 10^(exp10 + 1), trailing zeros removed.
+struct Decimal {
+  std::string digits;  // at least one digit
+  int exp10 = 0;       // exponent of the first digit
+};
+
+Decimal ToDecimal(double value, int significant) {
+  Decimal d{std::string(1, '0'), 0};
+  if (value == 0 || !std::isfinite(value)) return d;
+  d.digits.clear();
+  // Locale-independent: "d.ddddde[+-]xx" whatever the C locale says.
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                               std::chars_format::scientific, significant - 1);
+  std::string s(buf, r.ptr);
+  const auto e = s.find('e');
+  d.exp10 = std::atoi(s.c_str() + e + 1);
+  for (std::size_t i = 0; i < e; ++i)
+    if (IsDigit(s[i])) d.digits.push_back(s[i]);
+  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  return d;
+}
+
+// Renders |value| the way the program shows numbers: fixed between 1e-4 and
+// 10^significant, scientific outside. leading_zero controls "0.5" vs ".5".
+std::string Render(double value, int significant, char separator,
+                   bool leading_zero) {
+  const Decimal d = ToDecimal(value, significant);
+  if (d.digits == "0") return "0";
+  std::string out;
+  if (d.exp10 >= significant || d.exp10 < -4) {
+    out.push_back(d.digits[0]);
+    if (d.digits.size() > 1) {
+      out.push_back(separator);
+      out.append(d.digits, 1);
+    }
+    char exp[16];
+    std::snprintf(exp, sizeof exp, "E%c%02d", d.exp10 < 0 ? '-' : '+',
+                  std::abs(d.exp10));
+    out += exp;
+    return out;
+  }
+  if (d.exp10 < 0) {
+    if (leading_zero) out.push_back('0');
+    out.push_back(separator);
+    out.append(static_cast<std::size_t>(-d.exp10 - 1), '0');
+    out += d.digits;
+    return out;
+  }
+  const auto int_len = static_cast<std::size_t>(d.exp10 + 1);
+  if (d.digits.size() <= int_len) {
+    out = d.digits;
+    out.append(int_len - d.digits.size(), '0');
+  } else {
+    out = d.digits.substr(0, int_len);
+    out.push_back(separator);
+    out.append(d.digits, int_len);
+  }
+  return out;
+}
+
+std::string SystemText(double value, int significant) {
+  const std::string body =
+      Render(value, significant, g_decimal_separator, true);
+  return (value < 0 && body != "0") ? "-" + body : body;
+}
+
+std::string SignPlaceText(double value, int significant) {
+  const std::string body = Render(value, significant, '.', false);
+  return ((value < 0 && body != "0") ? "-" : " ") + body;
+}
+
+// Rounds a non-negative decimal string "iii.fff" half away from zero to
+// `places` decimals; returns integer part and fraction digits.
+void RoundDecimal(double magnitude, int places, std::string& int_part,
+                  std::string& frac_part) {
+  const Decimal d = ToDecimal(magnitude, 15);
+  // Lay the digits out with a fixed point: units digit at index `point - 1`.
+  std::string digits = d.digits;
+  int point = d.exp10 + 1;  // number of integer digits
+  if (point <= 0) {
+    digits = std::string(static_cast<std::size_t>(-point + 1), '0') + digits;
+    point = 1;
+  }
+  const auto keep = static_cast<std::size_t>(point + places);
+  if (digits.size() < keep + 1) digits.append(keep + 1 - digits.size(), '0');
+  const bool round_up = digits[keep] >= '5';
+  digits.resize(keep);
+  if (round_up) {
+    int i = static_cast<int>(keep) - 1;
+    for (; i >= 0; --i) {
+      if (digits[static_cast<std::size_t>(i)] == '9') {
+        digits[static_cast<std::size_t>(i)] = '0';
+      } else {
+        ++digits[static_cast<std::size_t>(i)];
+        break;
+      }
+    }
+    if (i < 0) {
+      digits = "1" + digits;
+      ++point;
+    }
+  }
+  int_part = digits.substr(0, static_cast<std::size_t>(point));
+  frac_part = digits.substr(static_cast<std::size_t>(point));
+  const auto first = int_part.find_first_not_of('0');
+  int_part = first == std::string::npos ? "0" : int_part.substr(first);
+}
+
+}  // namespace
+
+void SetDecimalSeparator(char separator) { g_decimal_separator = separator; }
+char DecimalSeparator() { return g_decimal_separator; }
+
+bool StrictNumber(std::string_view text, double& value) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && IsBlank(text[b])) ++b;
+  while (e > b && IsBlank(text[e - 1])) --e;
+  std::string normal;
+  std::size_t i = b;
+  if (i < e && (text[i] == '+' || text[i] == '-')) normal.push_back(text[i++]);
+  bool any_digit = false, seen_separator = false;
+  for (; i < e; ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      normal.push_back(c);
+      any_digit = true;
+    } else if (c == g_decimal_separator && !seen_separator) {
+      normal.push_back('.');
+      seen_separator = true;
+    } else {
+      return false;
+    }
+  }
+  if (!any_digit) return false;
+  const double v = ParseC(normal);
+  if (!std::isfinite(v)) return false;
+  value = v;
+  return true;
+}
+
+double LeadingNumber(std::string_view text) {
+  std::string normal;
+  std::size_t i = 0;
+  auto skip = [&] {
+    while (i < text.size() && (IsBlank(text[i]) || text[i] == '\n')) ++i;
+  };
+  skip();
+  if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+    normal.push_back(text[i++]);
+  bool any_digit = false, seen_point = false;
+  for (skip(); i < text.size(); ++i, skip()) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      normal.push_back(c);
+      any_digit = true;
+    } else if (c == '.' && !seen_point) {
+      normal.push_back('.');
+      seen_point = true;
+    } else {
+      break;
+    }
+  }
+  if (!any_digit) return 0;
+  if (i < text.size() && (std::toupper(static_cast<unsigned char>(text[i])) == 'E' ||
+                          std::toupper(static_cast<unsigned char>(text[i])) == 'D')) {
+    std::string exp = "e";
+    std::size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exp.push_back(text[j++]);
+    std::size_t digits = 0;
+    while (j < text.size() && IsDigit(text[j]) && digits < 6) {
+      exp.push_back(text[j++]);
+      ++digits;
+    }
+    if (digits > 0) normal += exp;
+  }
+  const double v = ParseC(normal);
+  return std::isfinite(v) ? v : 0;
+}
+
+std::string SystemNumber(double value) { return SystemText(value, 15); }
+std::string SystemNumber(float value) { return SystemText(value, 7); }
+double SystemNumberValue(std::string_view text) {
+  std::string normal(text);
+  for (char& c : normal)
+    if (c == g_decimal_separator) c = '.';
+  double v = 0;
+  const char* first = normal.data();
+  const char* last = first + normal.size();
+  if (first != last && *first == '+') ++first;
+  const auto r = std::from_chars(first, last, v);
+  if (r.ec != std::errc{} || r.ptr != last || !std::isfinite(v)) return 0;
+  return v;
+}
+
+std::string SignPlace(double value) { return SignPlaceText(value, 15); }
+std::string SignPlace(float value) { return SignPlaceText(value, 7); }
+
+double Int(double x) { return std::floor(x); }
+double Nearest(double x) { return std::floor(x + 0.5); }
+
+std::string Format00(double value) {
+  std::string int_part, frac_part;
+  RoundDecimal(std::fabs(value), 0, int_part, frac_part);
+  if (int_part.size() < 2) int_part = std::string(2 - int_part.size(), '0') + int_part;
+  return (value < 0 ? "-" : "") + int_part;
+}
+
+std::string Format00_0(double value) {
+  std::string int_part, frac_part;
+  RoundDecimal(std::fabs(value), 1, int_part, frac_part);
+  if (int_part.size() < 2) int_part = std::string(2 - int_part.size(), '0') + int_part;
+  return (value < 0 ? "-" : "") + int_part + g_decimal_separator + frac_part;
+}

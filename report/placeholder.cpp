@@ -1,0 +1,1 @@
+int radeff_report_placeholder = 0;

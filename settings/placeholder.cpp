@@ -1,0 +1,1 @@
+int radeff_settings_placeholder = 0;

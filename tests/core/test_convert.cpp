@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "core/convert.h"
+
+namespace {
+
+class Convert : public ::testing::Test {
+ protected:
+  void TearDown() override { SetDecimalSeparator('.'); }
+};
+
+TEST_F(Convert, StrictNumber) {
+  const struct {
+    const char* text;
+    char sep;
+    bool ok;
+    double value;
+  } cases[] = {
+      {"32", '.', true, 32},      {" -58 ", '.', true, -58}, {"+90", '.', true, 90},
+      {"32.2", '.', true, 32.2},  {"32,2", ',', true, 32.2}, {"32,2", '.', false, 0},
+      {"32.2", ',', false, 0},    {".5", '.', true, 0.5},    {"5.", '.', true, 5},
+      {"", '.', false, 0},        {"  ", '.', false, 0},     {"abc", '.', false, 0},
+      {"32\xB0", '.', false, 0},  {"1e3", '.', false, 0},    {"-", '.', false, 0},
+      {"1.2.3", '.', false, 0},   {"3 2", '.', false, 0},    {".", '.', false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    SetDecimalSeparator(c.sep);
+    double v = -12345;
+    EXPECT_EQ(StrictNumber(c.text, v), c.ok);
+    EXPECT_EQ(v, c.ok ? c.value : -12345);
+  }
+}
+
+TEST_F(Convert, LeadingNumber) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {{"07", 7},      {"36", 36},     {"348", 348},   {"  12abc", 12}, {"abc", 0},
+               {"", 0},        {"-3.5x", -3.5}, {"1 2 3", 123}, {"2,5", 2},      {"1E3", 1000},
+               {"07:36", 7},   {".5", 0.5}};
+  for (const auto& c : cases) {
+    SetDecimalSeparator(',');  // the point, whatever the locale
+    EXPECT_EQ(LeadingNumber(c.text), c.value) << c.text;
+  }
+}
+
+TEST_F(Convert, SystemNumberAndSignPlace) {
+  const struct {
+    double value;
+    const char* system_point;
+    const char* system_comma;
+    const char* sign_place;
+  } cases[] = {
+      {32, "32", "32", " 32"},
+      {32.2, "32.2", "32,2", " 32.2"},
+      {-0.5, "-0.5", "-0,5", "-.5"},
+      {0.25, "0.25", "0,25", " .25"},
+      {0, "0", "0", " 0"},
+      {6.216496, "6.216496", "6,216496", " 6.216496"},
+      {1.0 / 3, "0.333333333333333", "0,333333333333333", " .333333333333333"},
+      {1e15, "1E+15", "1E+15", " 1E+15"},
+      {123456789012345, "123456789012345", "123456789012345", " 123456789012345"},
+      {0.00001, "1E-05", "1E-05", " 1E-05"},
+      {0.0001, "0.0001", "0,0001", " .0001"},
+      {-1.25e-7, "-1.25E-07", "-1,25E-07", "-1.25E-07"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.system_point);
+    SetDecimalSeparator('.');
+    EXPECT_EQ(SystemNumber(c.value), c.system_point);
+    EXPECT_EQ(SignPlace(c.value), c.sign_place);
+    SetDecimalSeparator(',');
+    EXPECT_EQ(SystemNumber(c.value), c.system_comma);
+    EXPECT_EQ(SignPlace(c.value), c.sign_place);
+    EXPECT_EQ(SystemNumberValue(SystemNumber(c.value)), c.value == 1.0 / 3 ? 0.333333333333333 : c.value);
+  }
+  SetDecimalSeparator('.');
+  EXPECT_EQ(SystemNumber(32.2f), "32.2");
+  EXPECT_EQ(SystemNumber(1.0f / 3), "0.3333333");
+  EXPECT_EQ(SystemNumber(12345678.0f), "1.234568E+07");
+  EXPECT_EQ(SignPlace(-32.2f), "-32.2");
+}
+
+TEST_F(Convert, IntAndNearest) {
+  EXPECT_EQ(Int(2.7), 2);
+  EXPECT_EQ(Int(-2.2), -3);
+  EXPECT_EQ(Nearest(2.5), 3);
+  EXPECT_EQ(Nearest(-2.5), -2);
+  EXPECT_EQ(Nearest(-0.4), 0);
+  EXPECT_EQ(Nearest(49.5), 50);
+}
+
+TEST_F(Convert, Patterns) {
+  const struct {
+    double value;
+    const char* p00_0;
+  } cases[] = {{32, "32.0"}, {-16, "-16.0"}, {5, "05.0"}, {-0.5, "-00.5"}, {32.2, "32.2"},
+               {0.05, "00.1"}, {0.15, "00.2"}, {9.96, "10.0"}, {99.95, "100.0"}, {-58, "-58.0"}};
+  for (const auto& c : cases) {
+    SetDecimalSeparator('.');
+    EXPECT_EQ(Format00_0(c.value), c.p00_0) << c.value;
+    SetDecimalSeparator(',');
+    std::string comma = c.p00_0;
+    comma[comma.find('.')] = ',';
+    EXPECT_EQ(Format00_0(c.value), comma) << c.value;
+  }
+  EXPECT_EQ(Format00(1986), "1986");
+  EXPECT_EQ(Format00(7), "07");
+  EXPECT_EQ(Format00(0), "00");
+  EXPECT_EQ(Format00(2.5), "03");
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+int radeff_ui_placeholder = 0;

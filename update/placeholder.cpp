@@ -1,0 +1,1 @@
+int radeff_update_placeholder = 0;
