@@ -1,1 +1,0 @@
-int radeff_ui_placeholder = 0;
