@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -11,13 +12,71 @@ namespace {
 
 char g_decimal_separator = '.';
 
+// Exact fast path for short decimals: an integer mantissa below 2^53 scaled
+// by a power of ten up to 10^22 is one correctly rounded operation on exact
+// operands. Returns false when the text needs the general reader.
+bool ParseFast(const char* first, const char* last, double& value) {
+  static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  bool negative = false;
+  if (first != last && (*first == '-' || *first == '+')) negative = *first++ == '-';
+  std::uint64_t mantissa = 0;
+  int digits = 0, scale = 0;
+  bool any = false, point = false;
+  for (; first != last; ++first) {
+    const char c = *first;
+    if (c >= '0' && c <= '9') {
+      any = true;
+      if (mantissa == 0 && c == '0') {
+        if (point) --scale;
+        continue;
+      }
+      if (++digits > 15) return false;
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+      if (point) --scale;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!any) return false;
+  if (first != last) {
+    if (*first != 'e' && *first != 'E') return false;
+    ++first;
+    bool exp_negative = false;
+    if (first != last && (*first == '-' || *first == '+')) exp_negative = *first++ == '-';
+    int exp = 0, exp_digits = 0;
+    for (; first != last && *first >= '0' && *first <= '9'; ++first) {
+      if (++exp_digits > 4) return false;
+      exp = exp * 10 + (*first - '0');
+    }
+    if (exp_digits == 0 || first != last) return false;
+    scale += exp_negative ? -exp : exp;
+  }
+  double v = static_cast<double>(mantissa);
+  if (mantissa == 0) {
+    v = 0;
+  } else if (scale < 0 && scale >= -22) {
+    v /= kPow10[-scale];
+  } else if (scale >= 0 && scale <= 22 && digits + scale <= 15) {
+    v *= kPow10[scale];
+  } else if (scale != 0) {
+    return false;
+  }
+  value = negative ? -v : v;
+  return true;
+}
+
 // A number in C notation ("-12.5e3"), read without regard to the C locale;
 // out of range gives infinity, which the callers refuse.
 double ParseC(const std::string& text) {
   const char* first = text.data();
   const char* last = first + text.size();
-  if (first != last && *first == '+') ++first;
   double v = 0;
+  if (ParseFast(first, last, v)) return v;
+  if (first != last && *first == '+') ++first;
   const auto r = std::from_chars(first, last, v);
   if (r.ec == std::errc::result_out_of_range) return HUGE_VAL;
   if (r.ec != std::errc{}) return 0;
@@ -38,16 +97,30 @@ Decimal ToDecimal(double value, int significant) {
   Decimal d{std::string(1, '0'), 0};
   if (value == 0 || !std::isfinite(value)) return d;
   d.digits.clear();
-  // Locale-independent: "d.ddddde[+-]xx" whatever the C locale says.
+  // Locale-independent: "d.ddddde[+-]xx" whatever the C locale says. The
+  // shortest form that reads back exactly is, when it has no more digits
+  // than asked for, also the nearest decimal of that many digits (a double's
+  // spacing is far finer), and it is much cheaper to find.
   char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                               std::chars_format::scientific, significant - 1);
-  std::string s(buf, r.ptr);
-  const auto e = s.find('e');
-  d.exp10 = std::atoi(s.c_str() + e + 1);
-  for (std::size_t i = 0; i < e; ++i)
-    if (IsDigit(s[i])) d.digits.push_back(s[i]);
-  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+  int shortest_digits = 0;
+  for (const char* p = buf; p < r.ptr && *p != 'e'; ++p)
+    if (IsDigit(*p)) ++shortest_digits;
+  if (shortest_digits > significant)
+    r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
+                      significant - 1);
+  const char* p = buf;
+  char digits[24];
+  std::size_t n = 0;
+  for (; p < r.ptr && *p != 'e'; ++p)
+    if (IsDigit(*p) && n < sizeof digits) digits[n++] = *p;
+  // Exponent: 'e', a sign, then digits.
+  int exp = 0;
+  const bool negative = p + 1 < r.ptr && p[1] == '-';
+  for (p += 2; p < r.ptr; ++p) exp = exp * 10 + (*p - '0');
+  d.exp10 = negative ? -exp : exp;
+  while (n > 1 && digits[n - 1] == '0') --n;
+  d.digits.assign(digits, n);
   return d;
 }
 
@@ -210,6 +283,13 @@ double LeadingNumber(std::string_view text) {
 
 std::string SystemNumber(double value) { return SystemText(value, 15); }
 std::string SystemNumber(float value) { return SystemText(value, 7); }
+double ReadCNumber(std::string_view text) {
+  double v = 0;
+  if (ParseFast(text.data(), text.data() + text.size(), v)) return v;
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+  return r.ec == std::errc{} ? v : 0;
+}
+
 double SystemNumberValue(std::string_view text) {
   std::string normal(text);
   for (char& c : normal)
@@ -217,6 +297,7 @@ double SystemNumberValue(std::string_view text) {
   double v = 0;
   const char* first = normal.data();
   const char* last = first + normal.size();
+  if (ParseFast(first, last, v)) return v;
   if (first != last && *first == '+') ++first;
   const auto r = std::from_chars(first, last, v);
   if (r.ec != std::errc{} || r.ptr != last || !std::isfinite(v)) return 0;
@@ -226,8 +307,6 @@ double SystemNumberValue(std::string_view text) {
 std::string SignPlace(double value) { return SignPlaceText(value, 15); }
 std::string SignPlace(float value) { return SignPlaceText(value, 7); }
 
-double Int(double x) { return std::floor(x); }
-double Nearest(double x) { return std::floor(x + 0.5); }
 
 std::string Format00(double value) {
   std::string int_part, frac_part;
@@ -242,3 +321,27 @@ std::string Format00_0(double value) {
   if (int_part.size() < 2) int_part = std::string(2 - int_part.size(), '0') + int_part;
   return (value < 0 ? "-" : "") + int_part + g_decimal_separator + frac_part;
 }
+
+// The double nearest to `value` rounded to 7 significant decimal digits
+// (halves to even on the exact binary value). For |value| from 1e-5 up the
+// scaled value is exact in a double (24-bit mantissa times 10^k, k <= 11), so
+// the rounding and the division by an exact power of ten are each correctly
+// rounded; smaller values take the decimal conversion.
+double RoundTo7Digits(float value) {
+  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4,  1e5,
+                                      1e6, 1e7, 1e8, 1e9, 1e10, 1e11};
+  const double v = value;
+  const double a = std::fabs(v);
+  if (a >= 1e-5 && a < 1e7) {
+    int e = -5;  // a in [10^e, 10^(e+1))
+    while (e < 6 && a >= (e + 1 >= 0 ? kPow10[e + 1] : 1 / kPow10[-(e + 1)])) ++e;
+    const int k = 6 - e;  // 0 to 11
+    const double mantissa = std::nearbyint(v * kPow10[k]);
+    return mantissa / kPow10[k];
+  }
+  if (v == 0) return 0;
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6);
+  return ReadCNumber(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+}
+

@@ -3,6 +3,7 @@
 // program sets it once from the system locale; it defaults to the point.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,14 @@ std::string SystemNumber(float value);
 // exponent); 0 when it is not such a number.
 double SystemNumberValue(std::string_view text);
 
+// A number in C notation with the point ("6.216496e+00"), exactly rounded,
+// whatever the locale; 0 when it is not one.
+double ReadCNumber(std::string_view text);
+
+// A single-precision value rounded to 7 significant decimal digits, as the
+// nearest double (6.216496, 10.61943, -1.273367).
+double RoundTo7Digits(float value);
+
 // Sign-place form: a blank before zero and positive numbers, '-' before
 // negative ones, always the point, no zero before the point for |x| < 1
 // (" .5", "-.25"), digits as SystemNumber.
@@ -36,9 +45,9 @@ std::string SignPlace(double value);
 std::string SignPlace(float value);
 
 // Int(x): the greatest whole number not above x.
-double Int(double x);
+inline double Int(double x) { return std::floor(x); }
 // Whole-number display rounding: Int(x + 0.5), halves up (also for negatives).
-double Nearest(double x);
+inline double Nearest(double x) { return std::floor(x + 0.5); }
 
 // Pattern "00": rounded to a whole number (halves away from zero), at least
 // two digits, '-' before negative values.

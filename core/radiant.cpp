@@ -6,15 +6,64 @@
 #include "core/sidereal.h"
 #include "core/state.h"
 
+namespace {
+
+// Sines and cosines of the home latitude and the declination, which stay the
+// same for a whole day of radiant steps. Same inputs, same bits: the memo
+// changes no result.
+struct SinCos {
+  double angle_deg = std::nan("");
+  double sin = 0, cos = 0;
+  void For(double degrees) {
+    if (degrees == angle_deg) return;
+    angle_deg = degrees;
+    const double r = degrees * State.DegToRad;
+    sin = std::sin(r);
+    cos = std::cos(r);
+  }
+};
+
+struct SinCosRad {
+  double angle = std::nan("");
+  double sin = 0, cos = 0;
+  void For(double radians) {
+    if (radians == angle) return;
+    angle = radians;
+    sin = std::sin(radians);
+    cos = std::cos(radians);
+  }
+};
+
+struct Memo {
+  SinCos phi, delta;
+  SinCosRad hour_angle;
+  double deg_to_rad = 0;
+  void For(double latitude, double declination) {
+    if (State.DegToRad != deg_to_rad) {  // a new run may set new constants
+      phi = SinCos{};
+      delta = SinCos{};
+      deg_to_rad = State.DegToRad;
+    }
+    phi.For(latitude);
+    delta.For(declination);
+  }
+};
+
+Memo g_memo;
+
+}  // namespace
+
 double HourAngle(double siderealHours, double raDegrees) {
   const double h = siderealHours * 15 - raDegrees;
   return h * State.DegToRad;
 }
 
 double RadiantElevation(double latitude, double declination, double hourAngle) {
-  const double phi = latitude * State.DegToRad;
-  const double delta = declination * State.DegToRad;
-  const double x = (std::sin(phi) * std::sin(delta)) + ((std::cos(phi) * std::cos(delta)) * std::cos(hourAngle));
+  g_memo.For(latitude, declination);
+  const SinCos& phi = g_memo.phi;
+  const SinCos& delta = g_memo.delta;
+  g_memo.hour_angle.For(hourAngle);
+  const double x = (phi.sin * delta.sin) + ((phi.cos * delta.cos) * g_memo.hour_angle.cos);
   // Arc sine by way of the arc tangent; at |x| >= 1 (zenith, nadir, or a hair
   // beyond by rounding) the quotient has no finite value.
   if (x >= 1) return State.Pi / 2;
@@ -23,11 +72,13 @@ double RadiantElevation(double latitude, double declination, double hourAngle) {
 }
 
 double RadiantAzimuth(double latitude, double declination, double hourAngle, double elevation) {
-  const double phi = latitude * State.DegToRad;
-  const double delta = declination * State.DegToRad;
+  g_memo.For(latitude, declination);
+  const SinCos& phi = g_memo.phi;
+  const SinCos& delta = g_memo.delta;
   const double ce = std::cos(elevation);
-  const double sn = std::cos(delta) * std::sin(hourAngle);
-  const double cn = (std::sin(phi) * std::cos(delta)) * std::cos(hourAngle) - std::cos(phi) * std::sin(delta);
+  g_memo.hour_angle.For(hourAngle);
+  const double sn = delta.cos * g_memo.hour_angle.sin;
+  const double cn = (phi.sin * delta.cos) * g_memo.hour_angle.cos - phi.cos * delta.sin;
   // cos e is positive for every elevation in (-π/2, π/2), so dividing by it
   // changes no sign; in the zenith or nadir it vanishes and any azimuth will
   // do, since the efficiency there is 0 in every direction.
@@ -49,11 +100,6 @@ double RadiantAzimuth(double latitude, double declination, double hourAngle, dou
   return a;
 }
 
-double ScatterEfficiency(double elevation, double azimuth, double direction) {
-  const double q = std::sin(elevation) * std::cos(elevation);
-  return q * std::fabs(std::sin(direction - azimuth));
-}
-
 int BestDirection(double azimuth) {
   int d = static_cast<int>(Int(azimuth * State.RadToDeg + 0.5)) + 90;
   if (d >= 360) d -= 180;
@@ -61,15 +107,23 @@ int BestDirection(double azimuth) {
   return d;
 }
 
-void PlaceRadiantFromSiderealText() {
-  const double sidereal = SystemNumberValue(State.SiderealText);
+namespace {
+
+void PlaceFrom(double sidereal) {
   State.HourAngleRad = HourAngle(sidereal, State.RightAscension);
   State.RadiantEl = RadiantElevation(State.HomeLat, State.Declination, State.HourAngleRad);
   State.RadiantAz = RadiantAzimuth(State.HomeLat, State.Declination, State.HourAngleRad, State.RadiantEl);
 }
 
+}  // namespace
+
+void PlaceRadiantFromSiderealText() { PlaceFrom(SystemNumberValue(State.SiderealText)); }
+
 void PlaceRadiant() {
-  State.SiderealText = SystemNumber(SiderealTime(static_cast<Integer>(State.RunYear), static_cast<Integer>(State.RunMonth),
-                                                 static_cast<Integer>(State.RunDay), State.Hour, State.HomeLon));
-  PlaceRadiantFromSiderealText();
+  const double sidereal = SiderealTime(static_cast<Integer>(State.RunYear), static_cast<Integer>(State.RunMonth),
+                                       static_cast<Integer>(State.RunDay), State.Hour, State.HomeLon);
+  State.SiderealText = SystemNumber(sidereal);
+  // The text holds at most 7 significant digits of a value that has no more,
+  // so reading it back gives these very bits; the value is used directly.
+  PlaceFrom(sidereal);
 }

@@ -2,6 +2,8 @@
 // an antenna line is served by it.
 #pragma once
 
+#include <cmath>
+
 // Hour angle of the radiant.
 // Given: siderealHours, local sidereal time in hours (may be negative);
 // raDegrees, right ascension in degrees.
@@ -26,7 +28,11 @@ double RadiantAzimuth(double latitude, double declination, double hourAngle, dou
 // Given: elevation, azimuth of the radiant and the antenna direction, radians.
 // Returns: sin e · cos e · |sin(direction - azimuth)|, a fraction in
 // [-0.5, 0.5]; 200 times it is the percentage. Negative below the horizon.
-double ScatterEfficiency(double elevation, double azimuth, double direction);
+// Inline so that a loop over directions computes sin e · cos e once.
+inline double ScatterEfficiency(double elevation, double azimuth, double direction) {
+  const double q = std::sin(elevation) * std::cos(elevation);
+  return q * std::fabs(std::sin(direction - azimuth));
+}
 
 // Best antenna line for a radiant azimuth: at right angles to it.
 // Given: azimuth in radians (RadToDeg of the state must be set).

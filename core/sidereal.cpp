@@ -147,7 +147,11 @@ double SiderealTime(Integer year, Integer month, Integer day, double hour, doubl
     State.LeapYear = kTrue;
     if (State.RunMonth >= 3) ++day_number;
   }
-  State.DayNumber = std::to_string(day_number);
+  // Written on every call; skip the string work when it already holds it.
+  char text[24];
+  const auto end = std::to_chars(text, text + sizeof text, day_number).ptr;
+  if (State.DayNumber.compare(0, std::string::npos, text, static_cast<std::size_t>(end - text)) != 0)
+    State.DayNumber.assign(text, end);
 
   // 2. Modified Julian Date of 0 h.
   double y = year, m = month;
@@ -175,10 +179,5 @@ double SiderealTime(Integer year, Integer month, Integer day, double hour, doubl
   // 7. One correction above 24 h; negative values stay.
   if (local > 24.0f) local = local - 24.0f;
   // 8. Seven significant digits.
-  char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(local),
-                               std::chars_format::scientific, 6);
-  double result = 0;
-  std::from_chars(buf, r.ptr, result);
-  return result;
+  return RoundTo7Digits(local);
 }

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <random>
+
 #include "core/convert.h"
 
 namespace {
@@ -109,6 +115,34 @@ TEST_F(Convert, Patterns) {
   EXPECT_EQ(Format00(7), "07");
   EXPECT_EQ(Format00(0), "00");
   EXPECT_EQ(Format00(2.5), "03");
+}
+
+}  // namespace
+
+namespace {
+
+// The fast rounding must agree with the decimal conversion for every float.
+TEST(ConvertRounding, SevenDigitsMatchDecimalConversion) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> hours(-12.0f, 24.0f);
+  std::uniform_int_distribution<std::uint32_t> bits;
+  auto reference = [](float v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::scientific, 6);
+    double out = 0;
+    std::from_chars(buf, r.ptr, out);
+    return out;
+  };
+  for (int i = 0; i < 2000000; ++i) {
+    float v = hours(rng);
+    if (i % 2) {
+      v = std::bit_cast<float>(bits(rng));
+      if (!std::isfinite(v)) continue;
+    }
+    ASSERT_EQ(RoundTo7Digits(v), reference(v)) << v;
+  }
+  EXPECT_EQ(RoundTo7Digits(6.2164958f), 6.216496);
+  EXPECT_EQ(RoundTo7Digits(-1.2733670f), -1.273367);
 }
 
 }  // namespace

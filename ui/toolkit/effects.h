@@ -1,0 +1,59 @@
+// Every outside effect of the windows goes through one seam: message boxes,
+// the beep, opening a link, fetching a page, today's date, the screen size.
+// The program uses the real one; tests install a recording one that answers
+// message boxes, so that no test blocks, makes a sound, touches the network
+// or depends on the date.
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+namespace tk {
+
+enum class MsgButtons { Ok, YesNo };
+enum class MsgIcon { None, Question, Stop };
+enum class MsgResult { Ok, Yes, No };
+
+class Effects {
+ public:
+  virtual ~Effects() = default;
+
+  // A modal message box. `centred`: armed with CenterNextMsgBox, so it opens
+  // centred on the program's active window.
+  virtual MsgResult MessageBox(const QString& text, const QString& title, MsgButtons buttons,
+                               MsgIcon icon, bool centred) = 0;
+  // A tone; every use is 800 Hz for 200 ms. Never blocks, never fails.
+  virtual void Beep(int hertz, int milliseconds) = 0;
+  // Opens a web or mailto: address with the desktop's handler; false when
+  // it could not be opened.
+  virtual bool OpenUrl(const QString& address) = 0;
+  // Fetches a page over HTTPS; false when it could not be fetched.
+  virtual bool FetchPage(const QString& address, QByteArray& body) = 0;
+  virtual QDate Today() = 0;
+  // Screen width and height in twips.
+  virtual QSize ScreenSizeTwips() = 0;
+};
+
+// The seam in force. SetEffects(nullptr) puts the real one back.
+Effects& Fx();
+void SetEffects(Effects* effects);
+
+// Message boxes as the windows show them: consumes the one-shot centring
+// armed by ArmCentring() (CenterNextMsgBox) and passes it on to the seam.
+MsgResult MsgBox(const QString& text, const QString& title, MsgButtons buttons = MsgButtons::Ok,
+                 MsgIcon icon = MsgIcon::None);
+void ArmCentring();
+bool CentringArmed();
+
+// Top-left corner (pixels) that centres a box of the given outer size on the
+// active window's outer rectangle: computed in floating point, rounded half
+// to even (301 wide at 100 with a 200-wide box gives x 150).
+QPoint CentredPosition(const QRect& active, const QSize& box);
+
+}  // namespace tk
