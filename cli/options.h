@@ -1,0 +1,27 @@
+// Command-line options of radeff-report.
+#pragma once
+
+#include <optional>
+#include <string>
+
+enum class ColourMode { kAuto, kAlways, kNever };
+enum class OutputFormat { kText, kHtml };
+
+struct Options {
+  std::string home = "JN58KH";
+  std::string dx = "IP62OA";
+  std::optional<std::string> date;  // "YYYY-MM-DD"; today when absent
+  std::optional<int> shower;        // catalogue row 1-14
+  std::optional<std::string> ra;    // own shower only
+  std::optional<std::string> dec;
+  ColourMode colour = ColourMode::kAuto;
+  OutputFormat format = OutputFormat::kText;
+  bool help = false;
+  bool version = false;
+};
+
+// Reads argv. Options take their value as the next argument or after '='.
+// Returns false with a message in `error` on a usage error.
+bool ParseOptions(int argc, char** argv, Options& options, std::string& error);
+
+std::string UsageText();

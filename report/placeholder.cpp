@@ -1,1 +1,0 @@
-int radeff_report_placeholder = 0;
