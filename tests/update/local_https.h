@@ -1,0 +1,210 @@
+// Test support for the update tests: certificates made at test time with the
+// openssl command-line tool, a small HTTPS server on 127.0.0.1 that runs in
+// the test's own thread (the client's wait loop serves it), a server that
+// accepts and never answers, and the recording effects with the real HTTPS
+// client as page fetcher.
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QHostAddress>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QString>
+#include <QStringList>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <memory>
+
+#include "tests/toolkit/fake_effects.h"
+#include "update/https_fetch.h"
+
+namespace testing_https {
+
+// A byte string literal with its embedded NULs, without the final one.
+template <std::size_t N>
+QByteArray Bytes(const char (&text)[N]) {
+  return QByteArray(text, N - 1);
+}
+
+// A test CA that the client is told to trust, a second CA that it is not,
+// and server certificates issued by them. Valid from now for two days.
+class TestPki {
+ public:
+  // Returns an empty text on success, else what went wrong.
+  QString Make() {
+    if (!dir_.isValid()) return QStringLiteral("no temporary folder");
+    const QString caConfig =
+        "[req]\ndistinguished_name = dn\nprompt = no\nx509_extensions = ca\n"
+        "[dn]\nCN = RADEFF test CA\n"
+        "[ca]\nbasicConstraints = critical,CA:TRUE\nkeyUsage = critical,keyCertSign,cRLSign\n"
+        "subjectKeyIdentifier = hash\n";
+    const QString requestConfig = "[req]\ndistinguished_name = dn\nprompt = no\n[dn]\nCN = server\n";
+    if (!Write("ca.cnf", caConfig) || !Write("req.cnf", requestConfig) ||
+        !Write("local.ext", "subjectAltName = IP:127.0.0.1\nextendedKeyUsage = serverAuth\n") ||
+        !Write("other.ext", "subjectAltName = DNS:other.example\nextendedKeyUsage = serverAuth\n"))
+      return QStringLiteral("cannot write the openssl configuration");
+    const QStringList ec{"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
+    const QList<QStringList> steps{
+        QStringList{"req", "-x509"} + ec +
+            QStringList{"-config", "ca.cnf", "-keyout", "ca.key", "-out", "ca.crt", "-days", "2"},
+        QStringList{"req", "-x509"} + ec +
+            QStringList{"-config", "ca.cnf", "-keyout", "ca2.key", "-out", "ca2.crt", "-days", "2"},
+        QStringList{"req", "-new"} + ec +
+            QStringList{"-config", "req.cnf", "-keyout", "server.key", "-out", "server.csr"},
+        Sign("ca", "local.ext", "local.crt", "1"),
+        Sign("ca", "other.ext", "other.crt", "2"),
+        Sign("ca2", "local.ext", "stranger.crt", "3"),
+    };
+    for (const QStringList& arguments : steps) {
+      QProcess openssl;
+      openssl.setWorkingDirectory(dir_.path());
+      openssl.setProcessChannelMode(QProcess::MergedChannels);
+      openssl.start(QStringLiteral("openssl"), arguments);
+      if (!openssl.waitForFinished(20000) || openssl.exitStatus() != QProcess::NormalExit ||
+          openssl.exitCode() != 0)
+        return "openssl " + arguments.join(' ') + ": " + openssl.errorString() + " " +
+               QString::fromLocal8Bit(openssl.readAll());
+    }
+    ca = Certificate("ca.crt");
+    local = Certificate("local.crt");
+    otherHost = Certificate("other.crt");
+    stranger = Certificate("stranger.crt");
+    QFile keyFile(dir_.filePath("server.key"));
+    if (keyFile.open(QIODevice::ReadOnly)) key = QSslKey(keyFile.readAll(), QSsl::Ec);
+    if (ca.isNull() || local.isNull() || otherHost.isNull() || stranger.isNull() || key.isNull())
+      return QStringLiteral("cannot read the certificates back");
+    return {};
+  }
+
+  QSslCertificate ca;         // the CA the client trusts
+  QSslCertificate local;      // 127.0.0.1, issued by ca
+  QSslCertificate otherHost;  // other.example, issued by ca
+  QSslCertificate stranger;   // 127.0.0.1, issued by a CA the client does not know
+  QSslKey key;                // of all three server certificates
+
+ private:
+  static QStringList Sign(const QString& caName, const QString& extensions, const QString& out,
+                          const QString& serial) {
+    return {"x509", "-req", "-in", "server.csr", "-CA", caName + ".crt", "-CAkey", caName + ".key",
+            "-set_serial", serial, "-days", "2", "-extfile", extensions, "-out", out};
+  }
+  bool Write(const QString& name, const QString& text) {
+    QFile file(dir_.filePath(name));
+    return file.open(QIODevice::WriteOnly) && file.write(text.toLatin1()) == text.size();
+  }
+  QSslCertificate Certificate(const QString& name) {
+    const QList<QSslCertificate> found = QSslCertificate::fromPath(dir_.filePath(name));
+    return found.isEmpty() ? QSslCertificate() : found.first();
+  }
+
+  QTemporaryDir dir_;
+};
+
+// Answers every request with one fixed HTTP response, then closes.
+class LocalHttpsServer {
+ public:
+  bool Start(const QSslCertificate& certificate, const QSslKey& key) {
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(certificate);
+    tls.setPrivateKey(key);
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    server_.setSslConfiguration(tls);
+    QObject::connect(&server_, &QTcpServer::pendingConnectionAvailable, &server_,
+                     [this] { Accept(); });
+    return server_.listen(QHostAddress::LocalHost, 0);
+  }
+
+  QString Address() const {
+    return QStringLiteral("https://127.0.0.1:%1/xy0abc/radeff.htm").arg(server_.serverPort());
+  }
+
+  void SetPage(const QByteArray& body, int status = 200) {
+    response_ = "HTTP/1.1 " + QByteArray::number(status) +
+                (status == 200 ? " OK" : " Not Found") +
+                "\r\nContent-Type: text/html\r\nContent-Length: " + QByteArray::number(body.size()) +
+                "\r\nConnection: close\r\n\r\n" + body;
+  }
+
+  int requests = 0;          // complete requests that reached the server
+  QByteArray lastRequestLine;
+
+ private:
+  void Accept() {
+    while (server_.hasPendingConnections()) {
+      auto* socket = qobject_cast<QSslSocket*>(server_.nextPendingConnection());
+      if (!socket) continue;
+      auto request = std::make_shared<QByteArray>();
+      QObject::connect(socket, &QIODevice::readyRead, socket, [this, socket, request] {
+        if (request->contains("\r\n\r\n")) return;
+        *request += socket->readAll();
+        if (!request->contains("\r\n\r\n")) return;
+        ++requests;
+        lastRequestLine = request->left(request->indexOf("\r\n"));
+        socket->write(response_);
+        socket->disconnectFromHost();  // after the response has been sent
+      });
+    }
+  }
+
+  QSslServer server_;
+  QByteArray response_;
+};
+
+// Accepts connections and never says a word.
+class SilentServer {
+ public:
+  bool Start() { return server_.listen(QHostAddress::LocalHost, 0); }
+  QString Address() const {
+    return QStringLiteral("https://127.0.0.1:%1/xy0abc/radeff.htm").arg(server_.serverPort());
+  }
+
+ private:
+  QTcpServer server_;
+};
+
+// An https address on 127.0.0.1 where nothing listens.
+inline QString ClosedPortAddress() {
+  QTcpServer probe;
+  if (!probe.listen(QHostAddress::LocalHost, 0)) return {};
+  const quint16 port = probe.serverPort();
+  probe.close();
+  return QStringLiteral("https://127.0.0.1:%1/xy0abc/radeff.htm").arg(port);
+}
+
+// The toolkit's recording fake, but pages come from the real HTTPS client.
+class HttpsFakeEffects : public tk::FakeEffects {
+ public:
+  bool FetchPage(const QString& address, QByteArray& body) override {
+    fetched.append(address);
+    return FetchUrlOverHttps(address, body);
+  }
+
+  // Beeps, boxes and opened addresses in order, each box with its title,
+  // buttons, icon and centring.
+  QStringList Events() const {
+    static const char* const kIcons[] = {"", " question", " stop"};
+    QStringList events;
+    qsizetype next_box = 0;
+    for (const QString& entry : log) {
+      if (!entry.startsWith(QLatin1String("box "))) {
+        events << entry;
+        continue;
+      }
+      const tk::RecordedBox& box = boxes.at(next_box++);
+      events << QStringLiteral("%1box %2%3 \"%4\": %5")
+                    .arg(box.centred ? "centred " : "",
+                         box.buttons == tk::MsgButtons::Ok ? "Ok" : "YesNo",
+                         kIcons[static_cast<int>(box.icon)], box.title, box.text);
+    }
+    return events;
+  }
+};
+
+}  // namespace testing_https

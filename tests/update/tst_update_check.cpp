@@ -1,0 +1,169 @@
+// The update check end to end: the real HTTPS client against a page served on
+// 127.0.0.1, with the boxes, beeps and links recorded by a fake seam.
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include "core/state.h"
+#include "tests/update/local_https.h"
+#include "update/https_fetch.h"
+#include "update/update_check.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kFailureBox =
+    "box Ok \"Update check is not possible\": Can't connect. Make sure host and port are correct "
+    "or even if host exists and check your firewall settings.";
+const QString kNoUpdatesBox =
+    "centred box Ok \"UpdateCheck\": No updates available. You have the latest version !";
+const QString kBeep = "beep 800 200";
+
+QString OfferBox(const QString& version) {
+  return "box YesNo question \"UpdateCheck\": Version  V" + version +
+         "  is available !  \r\nDo you want to open the download page in your web browser ?\r\n";
+}
+
+// A page whose terminator "<" of the version 2.0 is the given 1-based character.
+QByteArray TerminatorAt(int position) {
+  const QByteArray tail(">RADEFF V2.0<");
+  return QByteArray(position - tail.size(), 'x') + tail + "/b>";
+}
+
+}  // namespace
+
+class UpdateCheckTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    const QString failure = pki_.Make();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY(server_.Start(pki_.local, pki_.key));
+    SetExtraCaCertificates({pki_.ca});
+    default_timeout_ = HttpsAttemptTimeout();
+  }
+  void cleanupTestCase() { SetExtraCaCertificates({}); }
+  void init() {
+    fx_ = std::make_unique<testing_https::HttpsFakeEffects>();
+    tk::SetEffects(fx_.get());
+    State.AppVersion = "1.61";
+  }
+  void cleanup() {
+    tk::SetEffects(nullptr);
+    SetHttpsAttemptTimeout(default_timeout_);
+  }
+
+  void publishedVersion_data() {
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<QString>("version");  // as the offer names it
+
+    QTest::newRow("1.61 is not newer") << QByteArray("<p><b>RADEFF V1.61</b></p>") << false << "";
+    QTest::newRow("1.7 is newer than 1.61") << QByteArray("<b>RADEFF V1.7</b>") << true << "1.7";
+    QTest::newRow("1.10 reads as 1.1") << QByteArray("<b>RADEFF V1.10</b>") << false << "";
+    QTest::newRow("1.62 followed by letters")
+        << QByteArray("<b>RADEFF V1.62beta</b>") << true << "1.62beta";
+    QTest::newRow("first of two markers counts")
+        << QByteArray("<b>RADEFF V1.5</b><b>RADEFF V9.0</b>") << false << "";
+    QTest::newRow("no marker") << QByteArray("<b>RADEFF 9.0</b>") << false << "";
+    QTest::newRow("marker is case-sensitive") << QByteArray("<b>radeff v9.0</b>") << false << "";
+    QTest::newRow("version not a number") << QByteArray("<b>RADEFF Vnext</b>") << false << "";
+    QTest::newRow("marker without a later <") << QByteArray("<b>RADEFF V9.0") << false << "";
+    QTest::newRow("empty page") << QByteArray() << false << "";
+    QTest::newRow("terminator at character 32767") << TerminatorAt(32767) << true << "2.0";
+    QTest::newRow("terminator at character 32768") << TerminatorAt(32768) << false << "";
+    QTest::newRow("bytes that are not text")
+        << testing_https::Bytes("\0\xff\x80\x1b<b>RADEFF V1.7\0\xfe</b>\0") << true
+        << QString::fromLatin1("1.7\0\xfe", 5);
+    QByteArray huge("<b>RADEFF V1.7</b>");
+    huge += QByteArray(6 * kMaxPageBytes, '\xff');
+    QTest::newRow("huge page naming 1.7 first") << huge << true << "1.7";
+  }
+  void publishedVersion() {
+    QFETCH(QByteArray, page);
+    QFETCH(bool, offered);
+    QFETCH(QString, version);
+    server_.SetPage(page);
+
+    QCOMPARE(CheckForUpdate(server_.Address()), offered);
+    QCOMPARE(fx_->fetched.size(), 1);
+    const QStringList expected = offered ? QStringList{OfferBox(version)} : QStringList{};
+    QCOMPARE(fx_->Events(), expected);  // answered No: nothing opened
+  }
+
+  void answerToTheOffer_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("Yes opens our own page") << int(tk::MsgResult::Yes) << true;
+    QTest::newRow("No opens nothing") << int(tk::MsgResult::No) << false;
+  }
+  void answerToTheOffer() {
+    QFETCH(int, answer);
+    QFETCH(bool, opens);
+    // The page points elsewhere; only the address that was fetched may open.
+    server_.SetPage("<a href=\"https://elsewhere.example/\">https://elsewhere.example/</a>"
+                    "<b>RADEFF V2.0 https://elsewhere.example/</b>");
+    fx_->answers.push_back(static_cast<tk::MsgResult>(answer));
+
+    QVERIFY(CheckForUpdate(server_.Address()));  // true whatever the answer
+    QStringList expected{OfferBox("2.0 https://elsewhere.example/")};
+    if (opens) expected << "open " + server_.Address();
+    QCOMPARE(fx_->Events(), expected);
+  }
+
+  void unreachableServerIsTriedElevenTimes() {
+    QCOMPARE(CheckForUpdate(testing_https::ClosedPortAddress()), false);
+    QCOMPARE(fx_->fetched.size(), 11);
+    QCOMPARE(fx_->Events(), (QStringList{kBeep, kFailureBox}));
+  }
+
+  void serverThatNeverAnswersStillEnds() {
+    testing_https::SilentServer silent;
+    QVERIFY(silent.Start());
+    SetHttpsAttemptTimeout(50ms);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(CheckForUpdate(silent.Address()), false);
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(fx_->fetched.size(), 11);
+    QCOMPARE(fx_->Events(), (QStringList{kBeep, kFailureBox}));
+  }
+
+  void checkButton_data() {
+    QTest::addColumn<bool>("reachable");
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("newer version: the offer only")
+        << true << QByteArray("<b>RADEFF V1.7</b>") << QStringList{OfferBox("1.7")};
+    QTest::newRow("same version: beep, centred No updates")
+        << true << QByteArray("<b>RADEFF V1.61</b>") << QStringList{kBeep, kNoUpdatesBox};
+    QTest::newRow("unreachable: failure box, then No updates")
+        << false << QByteArray() << QStringList{kBeep, kFailureBox, kBeep, kNoUpdatesBox};
+  }
+  void checkButton() {
+    QFETCH(bool, reachable);
+    QFETCH(QByteArray, page);
+    QFETCH(QStringList, events);
+    server_.SetPage(page);
+    CheckForUpdatesClicked(reachable ? server_.Address() : testing_https::ClosedPortAddress());
+    QCOMPARE(fx_->Events(), events);
+    QVERIFY(!tk::CentringArmed());  // the arming was used by its box
+  }
+
+  void pageAddressIsTheProgramsUpdatePage() {
+    const QUrl address(UpdatePageAddress());
+    QCOMPARE(address.scheme(), QString("https"));
+    QVERIFY(!address.host().isEmpty());
+    QCOMPARE(address.path(), QString("/xy0abc/radeff.htm"));
+  }
+
+ private:
+  testing_https::TestPki pki_;
+  testing_https::LocalHttpsServer server_;
+  std::unique_ptr<testing_https::HttpsFakeEffects> fx_;
+  std::chrono::milliseconds default_timeout_{};
+};
+
+QTEST_MAIN(UpdateCheckTest)
+#include "tst_update_check.moc"

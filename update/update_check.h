@@ -1,0 +1,40 @@
+// The update check: fetches the program's update page, reads the published
+// version that follows the marker ">RADEFF V" and offers the page when that
+// version is higher than the program's own. Every message, beep, link and
+// fetch goes through the toolkit's effects seam.
+#pragma once
+
+#include <QString>
+
+// The update page: https, the host chosen when the program is built, the
+// path "/xy0abc/radeff.htm". The same address is fetched and opened.
+QString UpdatePageAddress();
+
+// Fetches pageAddress and compares the version it names with AppVersion.
+// Returns: true when a newer version was found and offered (whatever the
+// user answered); false when the page has no usable marker, the version is
+// not higher, or the page was not fetched (the failure box has then been
+// shown).
+// Notes: versions are compared as decimal numbers by their leading number,
+// so "1.7" is newer than "1.61" and "1.10" is older. Text positions are
+// 16-bit: a marker or terminator beyond character 32767, or a marker with no
+// "<" after it, counts as no newer version. Blocks while the page is fetched.
+bool CheckForUpdate(const QString& pageAddress = UpdatePageAddress());
+
+// The body of url with every byte taken as one character (Latin-1).
+// Up to 11 fetch attempts, one after another without pause; when all fail,
+// UpdateCheckFailed runs and the result is empty.
+QString FetchUrlText(const QString& url);
+
+// Beep, then the box (not centred) saying that the page is unreachable.
+void UpdateCheckFailed();
+
+// Asks (not centred) whether to open pageUrl for versionText; opens it on
+// Yes. Returns true when the user said Yes and the page was opened. Only
+// pageUrl is ever opened: nothing from the page itself.
+bool OfferDownloadPage(const QString& versionText, const QString& pageUrl);
+
+// The input window's "&Check for Updates": the check, and when it offers
+// nothing, a beep and the centred "No updates available" box. After a failed
+// fetch the user thus sees both boxes.
+void CheckForUpdatesClicked(const QString& pageAddress = UpdatePageAddress());
