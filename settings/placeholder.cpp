@@ -1,1 +1,0 @@
-int radeff_settings_placeholder = 0;

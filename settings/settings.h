@@ -1,0 +1,85 @@
+// The settings file radeff.ini: the start-up load with its version rule, the
+// complete read, the new file, the save when the results window closes, the
+// single-key writers and the Click of the input window's update check box.
+// All work on the calculation state (core/state.h) and the file State.IniPath.
+//
+// Numbers go into the file in sign-place form, always with the point; they
+// are read back with the point as the decimal separator whatever the locale.
+#pragma once
+
+#include <string>
+
+#include "core/state.h"
+
+// What the procedures need of the windows and of the update check. The
+// start-up installs one (SetSettingsHost) before it calls LoadSettings; the
+// procedures run on the window thread and may call back into the windows.
+class SettingsHost {
+ public:
+  virtual ~SettingsHost() = default;
+
+  // CheckBox_AutoUpdate of the input window Form3: ticked or clear.
+  virtual bool AutoUpdateTicked() const = 0;
+  // Ticks or clears it from code. When this changes the box's state the
+  // window runs the box's Click handler, which calls AutoUpdateClick(), at
+  // once and before returning, as a user's click would; setting the state it
+  // already has runs nothing.
+  virtual void SetAutoUpdateTicked(bool ticked) = 0;
+
+  // The results window Form4: outer edges and size in twips.
+  virtual Single ResultsLeft() const = 0;
+  virtual Single ResultsTop() const = 0;
+  virtual void SetResultsLeft(Single twips) = 0;
+  virtual void SetResultsTop(Single twips) = 0;
+  virtual Single ResultsWidth() const = 0;
+  virtual Single ResultsHeight() const = 0;
+  // Outer width of the graph window Form2, in twips.
+  virtual Single GraphWidth() const = 0;
+  // The screen, in twips.
+  virtual Single ScreenWidth() const = 0;
+  virtual Single ScreenHeight() const = 0;
+
+  // The automatic update check (CheckForUpdate); its result is not used and
+  // it shows no message when there is no newer version.
+  virtual void CheckForUpdate() = 0;
+};
+
+// Installs the host the procedures use; nullptr removes it. Not owned.
+// The procedures throw std::logic_error when none is installed.
+void SetSettingsHost(SettingsHost* host);
+
+// The "Version" value that the last ReadSettings found ("0.0" when missing).
+extern std::string StoredVersion;
+
+// Called by the start-up each time it runs, after it has set AppVersion, the
+// defaults of HomeLocator, DXLocator, RAText, Declination and UpdateCheck,
+// IniFileName and IniPath. Reads the file; a missing file, or one written by
+// an older version or with no version, is (re)created from the current values
+// and read back.
+void LoadSettings();
+
+// Reads every key into its variable, moves the results window to the saved
+// position and sets the update check box (whose Click may run inside).
+// "DEC", "Left" or "Top" that do not hold a number keep their current value.
+void ReadSettings();
+
+// Writes every key from the current variables into a new file, ticks the
+// update check box and places the results window at its default position.
+void CreateSettingsFile();
+
+// Writes every key; the own shower only when it is selected. Called first when
+// the results window closes.
+void SaveSettings();
+
+// The Click of CheckBox_AutoUpdate, raised by the user and by every change of
+// its state from code: stores "on" or "off", reads the file again and, when the
+// box is ticked, runs the update check.
+void AutoUpdateClick();
+
+// Single-key writers for the input window and the closing of the results
+// window. SaveLocators writes HomeLocator and DXLocator (the Start button);
+// SaveOwnShower writes RAText and Declination as "RA" and "DEC" (the Start
+// button and the two shower fields' Change for the own shower, the closing of
+// the results window).
+void SaveLocators();
+void SaveOwnShower();

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "settings/location.h"
+#include "temp_folder.h"
+
+namespace {
+
+TEST(Location, ProgramFolderOrUserConfiguration) {
+  TempFolder folder;
+  // The user's configuration folder, inside the test's folder.
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  const std::string saved_xdg = xdg ? xdg : "";
+  setenv("XDG_CONFIG_HOME", folder.Path("config").c_str(), 1);
+  const std::string config = folder.Path("config/RADEFF");
+  WriteBytes(folder.Path("file"), "");
+  std::filesystem::create_directory(folder.Path("locked"));
+  std::filesystem::permissions(folder.Path("locked"), std::filesystem::perms::owner_read |
+                                                           std::filesystem::perms::owner_exec);
+  const bool root = geteuid() == 0;  // root writes into the locked folder too
+  const struct {
+    const char* name;
+    std::string program_folder;
+    bool beside_program;
+  } cases[] = {
+      {"writable program folder", folder.Root().string(), true},
+      {"program folder missing", folder.Path("missing"), false},
+      {"program folder is a file", folder.Path("file"), false},
+      {"read-only program folder", folder.Path("locked"), root},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = SettingsFilePath(c.program_folder, "radeff.ini");
+    EXPECT_EQ(path, (c.beside_program ? c.program_folder : config) + "/radeff.ini");
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(path).parent_path()));
+  }
+  // The test for writability leaves nothing behind.
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"config", "file", "locked"}));
+  if (xdg)
+    setenv("XDG_CONFIG_HOME", saved_xdg.c_str(), 1);
+  else
+    unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace

@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/convert.h"
+#include "core/state.h"
+#include "settings/settings.h"
+#include "temp_folder.h"
+
+namespace {
+
+constexpr Single kTwipsPerPixel = 15;
+
+// The windows as the procedures see them. Positions snap to whole pixels, as
+// real windows do, so a procedure must write the edge the window took.
+class FakeHost : public SettingsHost {
+ public:
+  bool ticked = false;
+  int clicks = 0;
+  int update_checks = 0;
+  Single left = 9015, top = 6480;  // Form4 as designed
+
+  bool AutoUpdateTicked() const override { return ticked; }
+  void SetAutoUpdateTicked(bool t) override {
+    if (t == ticked) return;
+    ticked = t;
+    ++clicks;
+    AutoUpdateClick();
+  }
+  Single ResultsLeft() const override { return left; }
+  Single ResultsTop() const override { return top; }
+  void SetResultsLeft(Single twips) override { left = Snap(twips); }
+  void SetResultsTop(Single twips) override { top = Snap(twips); }
+  Single ResultsWidth() const override { return 7425; }
+  Single ResultsHeight() const override { return 9345; }
+  Single GraphWidth() const override { return 12855; }
+  Single ScreenWidth() const override { return 28800; }  // 1920 x 1080 pixels
+  Single ScreenHeight() const override { return 16200; }
+  void CheckForUpdate() override { ++update_checks; }
+
+ private:
+  static Single Snap(Single twips) { return std::round(twips / kTwipsPerPixel) * kTwipsPerPixel; }
+};
+
+// (28800 - 7425 - 12855) / 2 = 4260 and (16200 - 9345) / 2 = 3427.5, which
+// snaps to 3435.
+const std::string kNewFile =
+    "[Version]\r\nVersion=1.61\r\n\r\n"
+    "[Locator]\r\nHome_Locator=JN58KH\r\nDX_Locator=IP62OA\r\n\r\n"
+    "[MyShower]\r\nRA=07:36\r\nDEC= 32\r\n\r\n"
+    "[AutoUpdateCheck]\r\nUpdateCheck=on\r\n\r\n"
+    "[Position]\r\nLeft= 4260\r\nTop= 3435\r\n";
+
+class Settings : public ::testing::Test {
+ protected:
+  void SetUp() override { StartUp(); }
+  // The start-up's part before LoadSettings: version, defaults and IniPath.
+  void StartUp() {
+    ResetState();
+    State.AppVersion = "1.61";
+    State.HomeLocator = "JN58KH";
+    State.DXLocator = "IP62OA";
+    State.RAText = "07:36";
+    State.Declination = 32;
+    State.UpdateCheck = "on";
+    State.IniFileName = "radeff.ini";
+    State.IniPath = ini;
+    SetSettingsHost(&host);
+  }
+  void TearDown() override {
+    SetSettingsHost(nullptr);
+    SetDecimalSeparator('.');
+  }
+
+  TempFolder folder;
+  const std::string ini = folder.Path("radeff.ini");
+  FakeHost host;
+};
+
+TEST_F(Settings, FirstStartWritesTheNewFile) {
+  LoadSettings();
+  EXPECT_EQ(ReadBytes(ini), kNewFile);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"radeff.ini"});
+  EXPECT_TRUE(host.ticked);
+  EXPECT_EQ(host.update_checks, 1);
+  EXPECT_EQ(host.left, 4260);
+  EXPECT_EQ(host.top, 3435);
+  EXPECT_EQ(StoredVersion, "1.61");
+  EXPECT_EQ(State.SavedLeft, "4260");
+  EXPECT_EQ(State.SavedTop, "3435");
+  EXPECT_EQ(State.HomeLocator, "JN58KH");
+  EXPECT_EQ(State.Declination, 32);
+
+  // Every later start-up of the same program run finds the box ticked already.
+  LoadSettings();
+  EXPECT_EQ(host.update_checks, 1);
+  EXPECT_EQ(ReadBytes(ini), kNewFile);
+}
+
+TEST_F(Settings, VersionRule) {
+  const std::string body =
+      "[Locator]\r\nHome_Locator=jo31aa\r\nDX_Locator=KP20LE\r\n"
+      "[MyShower]\r\nRA=03:12\r\nDEC=-58\r\n"
+      "[AutoUpdateCheck]\r\nUpdateCheck=off\r\n"
+      "[Position]\r\nLeft=1500\r\nTop=3000\r\n; my note\r\n";
+  // A replaced file keeps the locators and the own shower, switches the
+  // update check on and takes the default position.
+  const std::string replaced =
+      "[Version]\r\nVersion=1.61\r\n\r\n"
+      "[Locator]\r\nHome_Locator=jo31aa\r\nDX_Locator=KP20LE\r\n\r\n"
+      "[MyShower]\r\nRA=03:12\r\nDEC=-58\r\n\r\n"
+      "[AutoUpdateCheck]\r\nUpdateCheck=on\r\n\r\n"
+      "[Position]\r\nLeft= 4260\r\nTop= 3435\r\n";
+  const struct {
+    const char* name;
+    std::string version;  // the file's first lines
+    bool replaced;
+  } cases[] = {
+      {"older", "[Version]\r\nVersion=1.6\r\n", true},
+      {"no version entry", "", true},
+      {"version not a number", "[Version]\r\nVersion=beta\r\n", true},
+      {"same", "[Version]\r\nVersion=1.61\r\n", false},
+      {"newer", "[version]\r\nversion=2.0\r\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartUp();
+    host = FakeHost{};
+    WriteBytes(ini, c.version + body);
+    LoadSettings();
+    EXPECT_EQ(ReadBytes(ini), c.replaced ? replaced : c.version + body);
+    EXPECT_EQ(State.HomeLocator, "jo31aa");
+    EXPECT_EQ(State.RAText, "03:12");
+    EXPECT_EQ(State.Declination, -58);
+    EXPECT_EQ(State.UpdateCheck, c.replaced ? "on" : "off");
+    EXPECT_EQ(host.ticked, c.replaced);
+    EXPECT_EQ(host.update_checks, c.replaced ? 1 : 0);
+    EXPECT_EQ(host.left, c.replaced ? 4260 : 1500);
+    EXPECT_EQ(host.top, c.replaced ? 3435 : 3000);
+  }
+}
+
+TEST_F(Settings, UpdateCheckValue) {
+  const struct {
+    const char* value;
+    bool on;
+  } cases[] = {{"On", true}, {"ON", true}, {" on ", true}, {"yes", false}, {"", false}, {"off", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    StartUp();
+    host = FakeHost{};
+    const std::string file = std::string("[Version]\r\nVersion=1.61\r\n[AutoUpdateCheck]\r\nUpdateCheck=") +
+                             c.value + "\r\n";
+    WriteBytes(ini, file);
+    LoadSettings();
+    EXPECT_EQ(host.ticked, c.on);
+    EXPECT_EQ(host.update_checks, c.on ? 1 : 0);
+    // The Click stores the box as "on"; a file that said so in other words
+    // is rewritten only in that line.
+    const std::string stored = c.on ? "on" : c.value;
+    EXPECT_EQ(ReadBytes(ini),
+              "[Version]\r\nVersion=1.61\r\n[AutoUpdateCheck]\r\nUpdateCheck=" + stored + "\r\n");
+  }
+}
+
+// "DEC", "Left" and "Top" carry the point whatever the locale; text that is no
+// number keeps the current value (and the window where it is).
+TEST_F(Settings, NumbersRead) {
+  const struct {
+    const char* text;
+    bool number;
+    double value;
+    const char* saved;  // SavedLeft and SavedTop; nullptr: no window edge
+  } cases[] = {
+      {"32", true, 32, "32"},          {" 32", true, 32, "32"},
+      {"-58", true, -58, "-58"},       {" .5", true, .5, ".5"},
+      {"-.25", true, -.25, "-.25"},    {" 1E-05", true, 1e-5, "1E-05"},
+      {"1e39", true, 1e39, nullptr},   // a double, but beyond a single
+      {"abc", false, 0, nullptr},      {"", false, 0, nullptr},
+      {"+90", true, 90, "+90"},        {"+-5", false, 0, nullptr},
+      {"32,5", false, 0, nullptr},     {"-", false, 0, nullptr},
+      {"inf", false, 0, nullptr},      {"1e999", false, 0, nullptr},
+  };
+  SetDecimalSeparator(',');
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    host = FakeHost{};
+    host.ticked = true;
+    State.Declination = 12.5;
+    State.SavedLeft = "was";
+    State.SavedTop = "was";
+    WriteBytes(ini, std::string("[Version]\r\nVersion=1.61\r\n[MyShower]\r\nDEC=") + c.text +
+                        "\r\n[Position]\r\nLeft=" + c.text + "\r\nTop=" + c.text + "\r\n");
+    ReadSettings();
+    EXPECT_EQ(State.Declination, c.number ? c.value : 12.5);
+    EXPECT_EQ(State.SavedLeft, c.saved ? c.saved : "was");
+    EXPECT_EQ(State.SavedTop, c.saved ? c.saved : "was");
+    EXPECT_EQ(host.left, c.saved ? std::round(c.value / 15) * 15 : 9015);
+    EXPECT_EQ(host.top, c.saved ? std::round(c.value / 15) * 15 : 6480);
+  }
+}
+
+TEST_F(Settings, SaveSettings) {
+  LoadSettings();
+  State.HomeLocator = "JO31AA";
+  State.DXLocator = "KP20LE";
+  State.RAText = "03:12";
+  State.Declination = -58.5;
+  host.ticked = false;  // as the window holds it; no Click from here
+  host.left = 1500;
+  host.top = 3000;
+  const struct {
+    const char* name;
+    Integer shower_index;
+    const char* own_shower;
+  } cases[] = {
+      {"catalogue shower selected", 7, "RA=07:36\r\nDEC= 32\r\n"},
+      {"own shower selected", 13, "RA=03:12\r\nDEC=-58.5\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    State.ShowerIndex = c.shower_index;
+    SaveSettings();
+    EXPECT_EQ(ReadBytes(ini), std::string("[Version]\r\nVersion=1.61\r\n\r\n"
+                                          "[Locator]\r\nHome_Locator=JO31AA\r\nDX_Locator=KP20LE\r\n\r\n"
+                                          "[MyShower]\r\n") +
+                                  c.own_shower +
+                                  "\r\n[AutoUpdateCheck]\r\nUpdateCheck=off\r\n\r\n"
+                                  "[Position]\r\nLeft= 1500\r\nTop= 3000\r\n");
+  }
+  EXPECT_EQ(host.clicks, 1);  // only the first start's
+}
+
+TEST_F(Settings, BoxTickedAndClearedByHand) {
+  LoadSettings();
+  std::string file = *ReadBytes(ini);
+  // Someone else changed the file: the Click reads it all again.
+  const auto at = file.find("JN58KH");
+  file.replace(at, 6, "JO31AA");
+  WriteBytes(ini, file);
+
+  host.ticked = false;
+  AutoUpdateClick();
+  std::string cleared = file;
+  cleared.replace(cleared.find("UpdateCheck=on"), 14, "UpdateCheck=off");
+  EXPECT_EQ(ReadBytes(ini), cleared);
+  EXPECT_EQ(State.HomeLocator, "JO31AA");
+  EXPECT_EQ(State.UpdateCheck, "off");
+  EXPECT_FALSE(host.ticked);
+  EXPECT_EQ(host.update_checks, 1);
+
+  host.ticked = true;
+  AutoUpdateClick();
+  EXPECT_EQ(ReadBytes(ini), file);
+  EXPECT_TRUE(host.ticked);
+  EXPECT_EQ(host.update_checks, 2);
+}
+
+TEST_F(Settings, SingleKeyWriters) {
+  LoadSettings();
+  State.HomeLocator = "JO31AA";
+  State.RAText = "14:04";
+  State.Declination = -.5;
+  SaveLocators();
+  SaveOwnShower();
+  std::string expected = kNewFile;
+  expected.replace(expected.find("JN58KH"), 6, "JO31AA");
+  expected.replace(expected.find("RA=07:36\r\nDEC= 32"), 17, "RA=14:04\r\nDEC=-.5");
+  EXPECT_EQ(ReadBytes(ini), expected);
+}
+
+// Nothing can be written: the start-up goes on with its defaults, the box is
+// ticked and the update check runs once, and nothing is created.
+TEST_F(Settings, UnwritableFolder) {
+  State.IniPath = folder.Path("missing/radeff.ini");
+  LoadSettings();
+  EXPECT_TRUE(folder.Names().empty());
+  EXPECT_EQ(State.HomeLocator, "JN58KH");
+  EXPECT_EQ(State.Declination, 32);
+  EXPECT_EQ(StoredVersion, "0.0");
+  EXPECT_TRUE(host.ticked);
+  EXPECT_EQ(host.update_checks, 1);
+  // With no file the position reads as 0: the start-up places the window.
+  EXPECT_EQ(State.SavedLeft, "0");
+  EXPECT_EQ(host.left, 0);
+
+  // Clearing the box cannot be stored; the re-read ticks it again, once.
+  host.ticked = false;
+  AutoUpdateClick();
+  EXPECT_TRUE(host.ticked);
+  EXPECT_EQ(host.clicks, 2);
+}
+
+}  // namespace
