@@ -3,7 +3,8 @@
 // selected), and the events Click (a day was clicked), NewMonth and NewYear
 // (the displayed month or year changed). After the user moves to another
 // month or year, Day is 0 until a day is clicked; Year and Month follow the
-// displayed page.
+// displayed page. Moving the highlight to a day with the keyboard chooses it
+// as a click does; that Click comes on the next pass of the event loop.
 #pragma once
 
 #include <QDate>
@@ -43,6 +44,7 @@ class MonthCalendar : public QWidget {
  private:
   QCalendarWidget* calendar_;
   int year_ = 0, month_ = 0, day_ = 0;
+  bool keyboard_choice_pending_ = false;
 };
 
 }  // namespace tk

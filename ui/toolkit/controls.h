@@ -59,6 +59,7 @@ class Label : public QLabel {
   void MouseMove(int x_twips, int y_twips);
  protected:
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
 

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -43,6 +44,13 @@ class Effects {
 // The seam in force. SetEffects(nullptr) puts the real one back.
 Effects& Fx();
 void SetEffects(Effects* effects);
+// The one set with SetEffects, nullptr while the real one is in force.
+Effects* InstalledEffects();
+
+// The real FetchPage calls the fetcher that the program installs (its HTTPS
+// client); while none is installed every fetch fails.
+using PageFetcher = std::function<bool(const QString& address, QByteArray& body)>;
+void SetPageFetcher(PageFetcher fetcher);
 
 // Message boxes as the windows show them: consumes the one-shot centring
 // armed by ArmCentring() (CenterNextMsgBox) and passes it on to the seam.

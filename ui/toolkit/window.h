@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 #include <cstdint>
 
 namespace tk {
@@ -16,10 +17,14 @@ class Window : public QMainWindow {
   // Outer frame (title bar and borders included), twips. Before the window
   // has been shown, and on platforms without decorations (offscreen), the
   // frame is taken as a fixed nominal border and title bar, so that the
-  // client area keeps the designed size.
+  // client area keeps the designed size. The client area is the designed
+  // outer size less that nominal frame also where the desktop's real frame
+  // is thicker: the outer size then grows rather than the controls being
+  // clipped, and the getters report the real outer frame.
   void SetOuterTwips(int left, int top, int width, int height);
   void MoveTwips(int left, int top);
-  // Sets the client area size in twips (windows designed by client size).
+  // Sets the client area size in twips (windows designed by client size); a
+  // menu bar comes on top of it, as the windows were designed.
   void SetClientSizeTwips(int width, int height);
   int LeftTwips() const;
   int TopTwips() const;
@@ -29,6 +34,8 @@ class Window : public QMainWindow {
   void SetBackColor(std::uint32_t bgr);
   // In the task bar or not (a tool window when not).
   void SetShowInTaskbar(bool show);
+  // With or without a title bar (caption, close box); the border stays.
+  void SetTitleBar(bool shown);
 
   // The widget that holds the controls, placed in twips from its top-left.
   QWidget* Client() const { return client_; }
@@ -38,12 +45,27 @@ class Window : public QMainWindow {
   // decides; the window is not closed by the toolkit itself unless
   // `accept_close` stays true.
   void QueryUnload(bool& accept_close);
+  // The pointer moves over the client area where no control lies; position
+  // in twips from the client area's top-left.
+  void MouseMove(int x_twips, int y_twips);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QMargins Frame() const;
+  void ApplyFlags();
+  void ApplySize();
+
   QWidget* client_;
+  bool in_taskbar_ = true;
+  bool title_bar_ = true;
+  // The designed size in twips, and whether it is the outer size (else the
+  // client area's). 0 until set.
+  int design_width_ = 0, design_height_ = 0;
+  bool design_outer_ = true;
 };
 
 }  // namespace tk

@@ -1,0 +1,178 @@
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "ui/toolkit/geometry.h"
+#include "ui/toolkit/window.h"
+
+class TestGeometry : public QObject {
+  Q_OBJECT
+ private slots:
+  void TwipsToPixels_data();
+  void TwipsToPixels();
+  void PixelsToTwips();
+  void Colours_data();
+  void Colours();
+  void Fonts_data();
+  void Fonts();
+  void OuterSizeKeepsDesignedClientArea();
+  void ClientSizeLeavesRoomForMenu();
+  void WithoutTitleBar();
+  void FixedBorderWithoutMinimiseOrMaximise();
+  void QueryUnloadDecidesClosing();
+  void MouseMoveOnlyOverBareWindow();
+};
+
+void TestGeometry::TwipsToPixels_data() {
+  QTest::addColumn<double>("twips");
+  QTest::addColumn<int>("pixels");
+  QTest::newRow("zero") << 0.0 << 0;
+  QTest::newRow("one pixel") << 15.0 << 1;
+  QTest::newRow("designed width 7215") << 7215.0 << 481;
+  QTest::newRow("1945 rounds up") << 1945.0 << 130;
+  QTest::newRow("6919 rounds down") << 6919.0 << 461;
+  QTest::newRow("half a pixel rounds up") << 7.5 << 1;
+  QTest::newRow("off screen to the left") << -1500.0 << -100;
+}
+
+void TestGeometry::TwipsToPixels() {
+  QFETCH(double, twips);
+  QFETCH(int, pixels);
+  QCOMPARE(tk::Px(twips), pixels);
+}
+
+void TestGeometry::PixelsToTwips() {
+  QCOMPARE(tk::Twips(481), 7215);
+  QCOMPARE(tk::Twips(-2), -30);
+  QCOMPARE(tk::PxRect(360, 1440, 2415, 255), QRect(24, 96, 161, 17));
+}
+
+void TestGeometry::Colours_data() {
+  QTest::addColumn<uint>("bgr");
+  QTest::addColumn<QColor>("colour");
+  QTest::newRow("white") << 0xFFFFFFu << QColor(255, 255, 255);
+  QTest::newRow("blue is the high byte") << 0xFF0000u << QColor(0, 0, 255);
+  QTest::newRow("red is the low byte") << 0x0000FFu << QColor(255, 0, 0);
+  QTest::newRow("teal") << 0xC0C000u << QColor(0, 192, 192);
+  QTest::newRow("light grey") << 0xE0E0E0u << QColor(224, 224, 224);
+}
+
+void TestGeometry::Colours() {
+  QFETCH(uint, bgr);
+  QFETCH(QColor, colour);
+  QCOMPARE(tk::Bgr(bgr), colour);
+  QCOMPARE(tk::ToBgr(colour), bgr);
+  QWidget widget;
+  tk::SetBackColor(&widget, bgr);
+  QCOMPARE(tk::BackColor(&widget), bgr);
+}
+
+void TestGeometry::Fonts_data() {
+  QTest::addColumn<QString>("design");
+  QTest::addColumn<double>("points");
+  QTest::addColumn<QString>("family");
+  QTest::newRow("Courier New") << "Courier New" << 9.75 << "Liberation Mono";
+  QTest::newRow("Arial") << "Arial" << 12.0 << "Liberation Sans";
+  QTest::newRow("MS Sans Serif") << "MS Sans Serif" << 8.25 << "Liberation Sans";
+}
+
+void TestGeometry::Fonts() {
+  QFETCH(QString, design);
+  QFETCH(double, points);
+  QFETCH(QString, family);
+  const QFont font = tk::DesignFont(design, points, true, true);
+  QCOMPARE(font.family(), family);
+  QCOMPARE(QFontInfo(font).family(), family);  // the face is installed
+  QCOMPARE(font.pointSizeF(), points);
+  QVERIFY(font.bold());
+  QVERIFY(font.underline());
+}
+
+// Offscreen there are no real decorations: the nominal frame (3 px borders,
+// 19 px caption) holds before and after showing.
+void TestGeometry::OuterSizeKeepsDesignedClientArea() {
+  tk::Window window;
+  window.SetOuterTwips(1500, 3000, 3165, 2985);
+  QCOMPARE(window.Client()->size(), QSize(211 - 6, 199 - 25));
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QCOMPARE(window.Client()->size(), QSize(205, 174));
+  QCOMPARE(window.LeftTwips(), 1500);
+  QCOMPARE(window.TopTwips(), 3000);
+  QCOMPARE(window.WidthTwips(), 3165);
+  QCOMPARE(window.HeightTwips(), 2985);
+  window.MoveTwips(-300, 45);
+  QCOMPARE(window.LeftTwips(), -300);
+  QCOMPARE(window.TopTwips(), 45);
+  QCOMPARE(window.WidthTwips(), 3165);
+}
+
+void TestGeometry::ClientSizeLeavesRoomForMenu() {
+  tk::Window window;
+  window.SetClientSizeTwips(7215, 5925);
+  window.menuBar()->addAction("&About");
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QCOMPARE(window.Client()->size(), QSize(481, 395));
+  QVERIFY(window.HeightTwips() > 5925 + 25 * 15);  // the menu bar comes on top
+}
+
+void TestGeometry::WithoutTitleBar() {
+  tk::Window window;
+  window.SetTitleBar(false);
+  window.SetOuterTwips(0, 0, 5535, 2235);
+  QCOMPARE(window.Client()->size(), QSize(369 - 6, 149 - 6));
+  QVERIFY(!(window.windowFlags() & Qt::WindowTitleHint));
+  QCOMPARE(window.HeightTwips(), 2235);
+}
+
+void TestGeometry::FixedBorderWithoutMinimiseOrMaximise() {
+  tk::Window window;
+  window.SetOuterTwips(0, 0, 3165, 2985);
+  window.SetShowInTaskbar(false);
+  const Qt::WindowFlags flags = window.windowFlags();
+  QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+  QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+  QVERIFY(flags & Qt::WindowCloseButtonHint);
+  QCOMPARE(window.windowType(), Qt::Tool);
+  QCOMPARE(window.minimumSize(), window.maximumSize());
+}
+
+void TestGeometry::QueryUnloadDecidesClosing() {
+  tk::Window window;
+  bool keep_open = true;
+  int asked = 0;
+  connect(&window, &tk::Window::QueryUnload, &window, [&](bool& accept_close) {
+    ++asked;
+    if (keep_open) accept_close = false;
+  });
+  window.show();
+  QVERIFY(!window.close());
+  QVERIFY(window.isVisible());
+  keep_open = false;
+  QVERIFY(window.close());
+  QVERIFY(!window.isVisible());
+  QCOMPARE(asked, 2);
+}
+
+void TestGeometry::MouseMoveOnlyOverBareWindow() {
+  tk::Window window;
+  window.SetOuterTwips(0, 0, 3000, 3000);
+  auto* label = new QLabel("x", window.Client());
+  label->setMouseTracking(true);
+  label->setGeometry(50, 50, 40, 20);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QSignalSpy moves(&window, &tk::Window::MouseMove);
+  QTest::mouseMove(window.Client(), QPoint(10, 20));
+  QCOMPARE(moves.size(), 1);
+  QCOMPARE(moves.at(0).at(0).toInt(), 150);
+  QCOMPARE(moves.at(0).at(1).toInt(), 300);
+  QTest::mouseMove(label, QPoint(5, 5));
+  QCOMPARE(moves.size(), 1);
+}
+
+QTEST_MAIN(TestGeometry)
+#include "tst_geometry.moc"

@@ -1,0 +1,113 @@
+#include "ui/hint_window.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ui/link_label.h"
+#include "ui/links.h"
+#include "ui/toolkit/controls.h"
+#include "ui/toolkit/geometry.h"
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+frmIbo* g_hint = nullptr;
+
+frmIbo& TheHintWindow() {
+  if (!g_hint) {
+    g_hint = new frmIbo;
+    g_hint->Form_Load();
+    // Closing discards the window; the next showing makes a new one.
+    QObject::connect(g_hint, &tk::Window::QueryUnload, g_hint, [](bool& accept_close) {
+      if (!accept_close || !g_hint) return;
+      g_hint->deleteLater();
+      g_hint = nullptr;
+    });
+  }
+  return *g_hint;
+}
+
+}  // namespace
+
+frmIbo::frmIbo() {
+  setObjectName("frmIbo");
+  SetTitleBar(false);
+  SetOuterTwips(0, 0, 5535, 2235);
+  SetBackColor(kWhite);
+  QWidget* c = Client();
+  const QFont bold = tk::DesignFont("MS Sans Serif", 8.25, true);
+
+  Text1 = new QPlainTextEdit(c);
+  Text1->setObjectName("Text1");
+  Text1->setFrameShape(QFrame::NoFrame);
+  Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Text1->setFont(bold);
+  tk::PlaceTwips(Text1, 120, 0, 5295, 1335);
+
+  // Transparent: no background of its own.
+  lblHyperlink = new tk::Label(QString(), c);
+  lblHyperlink->setObjectName("lblHyperlink");
+  lblHyperlink->setAlignment(Qt::AlignHCenter);
+  StyleLink(*lblHyperlink);
+  tk::PlaceTwips(lblHyperlink, 120, 1320, 5535, 255);
+
+  Command1 = new QPushButton("&Ok", c);
+  Command1->setObjectName("Command1");
+  Command1->setFont(bold);
+  tk::PlaceTwips(Command1, 2160, 1680, 1215, 375);
+
+  connect(this, &tk::Window::MouseMove, this, &frmIbo::Form_MouseMove);
+  connect(lblHyperlink, &tk::Label::MouseMove, this, &frmIbo::lblHyperlink_MouseMove);
+  connect(lblHyperlink, &tk::Label::Click, this, &frmIbo::lblHyperlink_Click);
+  connect(Command1, &QPushButton::clicked, this, &frmIbo::Command1_Click);
+}
+
+QString frmIbo::HintText() {
+  const QString crlf = QStringLiteral("\r\n");
+  return QStringLiteral(
+             "Please enter the right ascension and declination data for the meteor shower of "
+             "your choice in the yellow fields.") +
+         crlf + crlf + QStringLiteral("An excellent source with data for more meteor showers is the") +
+         crlf + crlf + QString(22, QLatin1Char(' ')) + QStringLiteral("IMO Meteor Shower Calendar.");
+}
+
+void frmIbo::Form_Load() {
+  tk::SetForeColor(lblHyperlink, kLinkBlue);
+  lblHyperlink->setText(QString::fromLatin1(links::kShowerCalendar));
+  // The text box keeps line ends as its own line breaks.
+  Text1->setPlainText(HintText().replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}
+
+void frmIbo::Form_MouseMove() { RemoveLinkUnderline(*lblHyperlink); }
+
+void frmIbo::lblHyperlink_MouseMove(int /*x_twips*/, int y_twips) {
+  LinkMouseMove(*lblHyperlink, HyperlinkHover, y_twips);
+}
+
+void frmIbo::lblHyperlink_Click() {
+  OpenLink(*lblHyperlink, HyperlinkHover, QString::fromLatin1(kBrowserError));
+}
+
+void frmIbo::Command1_Click() { close(); }
+
+void ShowHintWindowOver(tk::Window& owner) {
+  frmIbo& hint = TheHintWindow();
+  PlaceCentredOn(hint, owner);
+  hint.show();
+  hint.raise();
+  hint.activateWindow();
+  tk::DoEvents();  // other handlers may run here
+}
+
+void HideHintWindow() {
+  if (g_hint) g_hint->hide();
+}
+
+frmIbo* HintWindow() { return g_hint; }
+
+void UnloadHintWindow() {
+  delete g_hint;
+  g_hint = nullptr;
+}

@@ -1,0 +1,59 @@
+#include "ui/link_label.h"
+
+#include <QFont>
+#include <cmath>
+
+#include "ui/toolkit/controls.h"
+#include "ui/toolkit/effects.h"
+#include "ui/toolkit/geometry.h"
+#include "ui/toolkit/window.h"
+#include "update/msgbox_pos.h"
+
+namespace {
+
+void SetUnderline(tk::Label& label, bool underline) {
+  QFont font = label.font();
+  font.setUnderline(underline);
+  label.setFont(font);
+}
+
+}  // namespace
+
+bool PointerOnLinkText(int label_height_twips, int text_height_twips, int y_twips) {
+  const double band = (label_height_twips - text_height_twips) / 2.0;
+  return y_twips > band && y_twips < label_height_twips - band;
+}
+
+void StyleLink(tk::Label& label) {
+  label.setTextFormat(Qt::PlainText);
+  label.setFont(tk::DesignFont("MS Sans Serif", 8.25, true));
+  // The pointer test takes the text as centred in the label's height.
+  label.setAlignment((label.alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+}
+
+void LinkMouseMove(tk::Label& label, bool& hover, int y_twips) {
+  if (PointerOnLinkText(tk::Twips(label.height()), label.TextHeightTwips(), y_twips)) {
+    hover = true;
+    label.setCursor(Qt::PointingHandCursor);
+    SetUnderline(label, true);
+    tk::SetForeColor(&label, kLinkBlue);
+  } else {
+    hover = false;
+    label.unsetCursor();
+  }
+}
+
+void RemoveLinkUnderline(tk::Label& label) { SetUnderline(label, false); }
+
+void OpenLink(const tk::Label& label, bool hover, const QString& error_text) {
+  if (!hover) return;
+  if (tk::Fx().OpenUrl(label.text())) return;
+  CenterNextMsgBox();
+  tk::MsgBox(error_text, QStringLiteral("Error"), tk::MsgButtons::Ok, tk::MsgIcon::Stop);
+}
+
+void PlaceCentredOn(tk::Window& window, const tk::Window& owner) {
+  const double left = owner.LeftTwips() + owner.WidthTwips() / 2.0 - window.WidthTwips() / 2.0;
+  const double top = owner.TopTwips() + owner.HeightTwips() / 2.0 - window.HeightTwips() / 2.0;
+  window.MoveTwips(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+}

@@ -1,0 +1,93 @@
+#include "ui/toolkit/calendar.h"
+
+#include <QCalendarWidget>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "ui/toolkit/geometry.h"
+
+namespace tk {
+
+MonthCalendar::MonthCalendar(QWidget* parent)
+    : QWidget(parent), calendar_(new QCalendarWidget(this)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(calendar_);
+
+  year_ = calendar_->yearShown();
+  month_ = calendar_->monthShown();
+  const QDate selected = calendar_->selectedDate();
+  if (selected.year() == year_ && selected.month() == month_) day_ = selected.day();
+
+  // A new page leaves no day selected until one is chosen, even when the
+  // widget still highlights a date.
+  connect(calendar_, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
+    const bool new_year = year != year_;
+    const bool new_month = month != month_;
+    year_ = year;
+    month_ = month;
+    day_ = 0;
+    if (new_year) emit NewYear();
+    if (new_month) emit NewMonth();
+  });
+  // A day chosen with the mouse comes as selectionChanged (when the date
+  // changes) followed at once by clicked; with the keyboard as
+  // selectionChanged alone. The keyboard's choice is taken on the next pass
+  // of the event loop unless a click has taken it first, so that each choice
+  // raises one Click.
+  const auto chosen = [this](QDate date) {
+    keyboard_choice_pending_ = false;
+    year_ = date.year();
+    month_ = date.month();
+    day_ = date.day();
+    emit Click();
+  };
+  connect(calendar_, &QCalendarWidget::clicked, this, chosen);
+  connect(calendar_, &QCalendarWidget::selectionChanged, this, [this, chosen] {
+    keyboard_choice_pending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, chosen] {
+          if (keyboard_choice_pending_) chosen(calendar_->selectedDate());
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+QDate MonthCalendar::Value() const { return day_ == 0 ? QDate() : QDate(year_, month_, day_); }
+
+void MonthCalendar::SetValue(const QDate& date) {
+  if (!date.isValid()) return;
+  {
+    const QSignalBlocker blocker(calendar_);
+    calendar_->setSelectedDate(date);
+    calendar_->setCurrentPage(date.year(), date.month());
+  }
+  year_ = date.year();
+  month_ = date.month();
+  day_ = date.day();
+}
+
+int MonthCalendar::Year() const { return year_; }
+
+int MonthCalendar::Month() const { return month_; }
+
+int MonthCalendar::Day() const { return day_; }
+
+void MonthCalendar::SetBackColor(std::uint32_t bgr) { tk::SetBackColor(calendar_, bgr); }
+
+void MonthCalendar::ClickDay(const QDate& date) {
+  if (!date.isValid()) return;
+  // A day of another page turns the page first, as a click on one of the
+  // neighbouring months' days shown in the grid does.
+  ShowPage(date.year(), date.month());
+  {
+    const QSignalBlocker blocker(calendar_);
+    calendar_->setSelectedDate(date);
+  }
+  emit calendar_->clicked(date);
+}
+
+void MonthCalendar::ShowPage(int year, int month) { calendar_->setCurrentPage(year, month); }
+
+}  // namespace tk

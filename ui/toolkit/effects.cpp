@@ -1,0 +1,236 @@
+#include "ui/toolkit/effects.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QShowEvent>
+#include <QUrl>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#include "ui/toolkit/geometry.h"
+
+#ifdef RADEFF_HAVE_MULTIMEDIA
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QMediaDevices>
+#include <numbers>
+#endif
+
+namespace tk {
+
+namespace {
+
+// The standard box, moved in its show event (after it has taken its final
+// size, before it reaches the screen) so that it never appears elsewhere first.
+class CentringMessageBox : public QMessageBox {
+ public:
+  explicit CentringMessageBox(bool centred) : centred_(centred) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    if (!centred_) return;
+    centred_ = false;
+    // Without an active window of the program the box stays where it is.
+    const QWidget* active = QApplication::activeWindow();
+    if (active == nullptr || active == this) return;
+    // The box's frame may not be known before it first reaches the screen;
+    // it will then get the frame the active window has. Placing the client
+    // area leaves no doubt about where the frame goes.
+    QRect frame = frameGeometry();
+    QRect client = geometry();
+    if (frame == client) {
+      frame = client.marginsAdded(QMargins(
+          active->geometry().left() - active->frameGeometry().left(),
+          active->geometry().top() - active->frameGeometry().top(),
+          active->frameGeometry().right() - active->geometry().right(),
+          active->frameGeometry().bottom() - active->geometry().bottom()));
+    }
+    const QPoint outer = CentredPosition(active->frameGeometry(), frame.size());
+    setGeometry(QRect(outer + (client.topLeft() - frame.topLeft()), client.size()));
+  }
+
+ private:
+  bool centred_;
+};
+
+#ifdef RADEFF_HAVE_MULTIMEDIA
+// Starts a sine tone on the default audio output and returns at once; the
+// sink deletes itself when the tone has played. False when there is no
+// output or it cannot be opened.
+bool PlayTone(int hertz, int milliseconds) {
+  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+  if (device.isNull()) return false;
+  const QAudioFormat format = device.preferredFormat();
+  if (!format.isValid() || format.sampleRate() <= 0) return false;
+
+  const int rate = format.sampleRate();
+  const int channels = format.channelCount();
+  const int frames = static_cast<int>(static_cast<qint64>(rate) * milliseconds / 1000);
+  // 5 ms ramps at both ends keep the tone free of clicks.
+  const int ramp = std::max(1, rate / 200);
+  QByteArray pcm(static_cast<qsizetype>(frames) * format.bytesPerFrame(), '\0');
+  char* out = pcm.data();
+  for (int n = 0; n < frames; ++n) {
+    const double envelope = std::min({1.0, static_cast<double>(n) / ramp,
+                                      static_cast<double>(frames - 1 - n) / ramp});
+    const double value =
+        0.5 * envelope * std::sin(2.0 * std::numbers::pi * hertz * n / static_cast<double>(rate));
+    for (int c = 0; c < channels; ++c) {
+      switch (format.sampleFormat()) {
+        case QAudioFormat::UInt8: {
+          const auto s = static_cast<quint8>(std::lround(128.0 + value * 127.0));
+          std::memcpy(out, &s, sizeof s);
+          out += sizeof s;
+          break;
+        }
+        case QAudioFormat::Int16: {
+          const auto s = static_cast<qint16>(std::lround(value * 32767.0));
+          std::memcpy(out, &s, sizeof s);
+          out += sizeof s;
+          break;
+        }
+        case QAudioFormat::Int32: {
+          const auto s = static_cast<qint32>(std::lround(value * 2147483647.0));
+          std::memcpy(out, &s, sizeof s);
+          out += sizeof s;
+          break;
+        }
+        case QAudioFormat::Float: {
+          const auto s = static_cast<float>(value);
+          std::memcpy(out, &s, sizeof s);
+          out += sizeof s;
+          break;
+        }
+        default:
+          return false;
+      }
+    }
+  }
+
+  auto* sink = new QAudioSink(device, format);
+  auto* buffer = new QBuffer(sink);
+  buffer->setData(pcm);
+  buffer->open(QIODevice::ReadOnly);
+  QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink](QAudio::State state) {
+    if (state == QAudio::IdleState || state == QAudio::StoppedState) sink->deleteLater();
+  });
+  sink->start(buffer);
+  if (sink->error() != QAudio::NoError) {
+    delete sink;
+    return false;
+  }
+  return true;
+}
+#endif
+
+class RealEffects final : public Effects {
+ public:
+  MsgResult MessageBox(const QString& text, const QString& title, MsgButtons buttons,
+                       MsgIcon icon, bool centred) override {
+    CentringMessageBox box(centred);
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    switch (icon) {
+      case MsgIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+      case MsgIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+      case MsgIcon::Stop:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    }
+    if (buttons == MsgButtons::YesNo) {
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::Yes);
+      box.setEscapeButton(QMessageBox::No);
+    } else {
+      box.setStandardButtons(QMessageBox::Ok);
+    }
+    const int pressed = box.exec();
+    if (buttons == MsgButtons::Ok) return MsgResult::Ok;
+    return pressed == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
+  }
+
+  void Beep(int hertz, int milliseconds) override {
+#ifdef RADEFF_HAVE_MULTIMEDIA
+    if (PlayTone(hertz, milliseconds)) return;
+#else
+    (void)hertz;
+    (void)milliseconds;
+#endif
+    QApplication::beep();
+  }
+
+  bool OpenUrl(const QString& address) override {
+    return QDesktopServices::openUrl(QUrl(address));
+  }
+
+  bool FetchPage(const QString& address, QByteArray& body) override {
+    return fetcher ? fetcher(address, body) : false;
+  }
+
+  QDate Today() override { return QDate::currentDate(); }
+
+  QSize ScreenSizeTwips() override {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return {};
+    const QSize pixels = screen->size();
+    return {Twips(pixels.width()), Twips(pixels.height())};
+  }
+
+  PageFetcher fetcher;
+};
+
+RealEffects& Real() {
+  static RealEffects real;
+  return real;
+}
+
+Effects* g_installed = nullptr;
+bool g_centring_armed = false;
+
+// Nearest integer, halves to the even neighbour (150.5 gives 150, 151.5 152).
+double RoundHalfEven(double value) {
+  if (std::fabs(value - std::trunc(value)) == 0.5) return 2.0 * std::round(value / 2.0);
+  return std::round(value);
+}
+
+}  // namespace
+
+Effects& Fx() { return g_installed != nullptr ? *g_installed : Real(); }
+
+void SetEffects(Effects* effects) { g_installed = effects; }
+
+Effects* InstalledEffects() { return g_installed; }
+
+void SetPageFetcher(PageFetcher fetcher) { Real().fetcher = std::move(fetcher); }
+
+MsgResult MsgBox(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon) {
+  const bool centred = g_centring_armed;
+  g_centring_armed = false;
+  return Fx().MessageBox(text, title, buttons, icon, centred);
+}
+
+// A second arming before a box is shown changes nothing: one box is centred.
+void ArmCentring() { g_centring_armed = true; }
+
+bool CentringArmed() { return g_centring_armed; }
+
+QPoint CentredPosition(const QRect& active, const QSize& box) {
+  const double x = active.left() + active.width() / 2.0 - box.width() / 2.0;
+  const double y = active.top() + active.height() / 2.0 - box.height() / 2.0;
+  return {static_cast<int>(RoundHalfEven(x)), static_cast<int>(RoundHalfEven(y))};
+}
+
+}  // namespace tk

@@ -1,0 +1,76 @@
+#include "ui/toolkit/geometry.h"
+
+#include <QCoreApplication>
+#include <QPalette>
+#include <QWidget>
+#include <cmath>
+
+namespace tk {
+
+int Px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+
+int Twips(int pixels) { return pixels * kTwipsPerPixel; }
+
+QRect PxRect(int left, int top, int width, int height) {
+  return QRect(Px(left), Px(top), Px(width), Px(height));
+}
+
+void PlaceTwips(QWidget* control, int left, int top, int width, int height) {
+  control->setGeometry(PxRect(left, top, width, height));
+}
+
+QColor Bgr(std::uint32_t value) {
+  return QColor(static_cast<int>(value & 0xFFu), static_cast<int>((value >> 8) & 0xFFu),
+                static_cast<int>((value >> 16) & 0xFFu));
+}
+
+std::uint32_t ToBgr(const QColor& colour) {
+  const QColor rgb = colour.toRgb();
+  return static_cast<std::uint32_t>(rgb.red()) | static_cast<std::uint32_t>(rgb.green()) << 8 |
+         static_cast<std::uint32_t>(rgb.blue()) << 16;
+}
+
+void SetBackColor(QWidget* widget, std::uint32_t bgr) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, Bgr(bgr));
+  palette.setColor(QPalette::Base, Bgr(bgr));
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+std::uint32_t BackColor(const QWidget* widget) {
+  return ToBgr(widget->palette().color(QPalette::Window));
+}
+
+void SetForeColor(QWidget* widget, std::uint32_t bgr) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, Bgr(bgr));
+  palette.setColor(QPalette::Text, Bgr(bgr));
+  palette.setColor(QPalette::ButtonText, Bgr(bgr));
+  widget->setPalette(palette);
+}
+
+QFont DesignFont(const QString& family, double points, bool bold, bool underline) {
+  // The Liberation faces have the metrics of the design faces, so texts that
+  // were laid out in those keep their widths.
+  QString face = family;
+  QFont::StyleHint hint = QFont::AnyStyle;
+  if (family.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0) {
+    face = QStringLiteral("Liberation Mono");
+    hint = QFont::TypeWriter;
+  } else if (family.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0 ||
+             family.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0) {
+    face = QStringLiteral("Liberation Sans");
+    hint = QFont::SansSerif;
+  }
+  QFont font(face);
+  font.setStyleHint(hint);
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  font.setUnderline(underline);
+  return font;
+}
+
+void DoEvents() { QCoreApplication::processEvents(); }
+
+}  // namespace tk

@@ -1,0 +1,156 @@
+#include "ui/toolkit/window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QShowEvent>
+
+#include "ui/toolkit/geometry.h"
+
+namespace tk {
+
+namespace {
+
+// The frame the windows were designed with (a fixed single border of 3 px and
+// a 19 px caption), in pixels. The designed outer sizes minus this frame are
+// the client areas the controls were laid out in.
+constexpr int kNominalBorder = 3;
+constexpr int kNominalCaption = 19;
+
+// Whether a window system draws the frames. The headless platforms report
+// made-up frame margins, which would make sizes depend on the platform.
+bool HasDecorations() {
+  const QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+}  // namespace
+
+Window::Window(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)) {
+  setCentralWidget(client_);
+  client_->setMouseTracking(true);
+  client_->installEventFilter(this);
+  ApplyFlags();
+}
+
+QMargins Window::Frame() const {
+  const QRect outer = frameGeometry();
+  const QRect inner = geometry();
+  if (outer != inner && HasDecorations()) {
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  }
+  const int top = kNominalBorder + (title_bar_ ? kNominalCaption : 0);
+  return QMargins(kNominalBorder, top, kNominalBorder, kNominalBorder);
+}
+
+void Window::ApplyFlags() {
+  Qt::WindowFlags flags = (in_taskbar_ ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint |
+                          Qt::MSWindowsFixedSizeDialogHint;
+  if (title_bar_) {
+    flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  }
+  // Changing the flags of a shown window hides it.
+  const bool shown = isVisible();
+  setWindowFlags(flags);
+  if (shown) show();
+}
+
+void Window::ApplySize() {
+  if (design_width_ <= 0 || design_height_ <= 0) return;
+  // The client area keeps its designed size whatever frame the desktop adds:
+  // a thicker real frame grows the outer size rather than clipping controls.
+  QSize inner;
+  if (design_outer_) {
+    const int top = kNominalBorder + (title_bar_ ? kNominalCaption : 0);
+    inner = QSize(Px(design_width_) - 2 * kNominalBorder,
+                  Px(design_height_) - top - kNominalBorder);
+  } else {
+    // A menu bar sits inside the Qt window but outside the designed client area.
+    const QWidget* menu = menuWidget();
+    const int menu_height = menu != nullptr && menu->isVisibleTo(this) ? menu->sizeHint().height() : 0;
+    inner = QSize(Px(design_width_), Px(design_height_) + menu_height);
+  }
+  setFixedSize(inner.expandedTo(QSize(1, 1)));
+  // Lays out the client area now, so that its size holds before showing too.
+  layout()->activate();
+}
+
+void Window::SetOuterTwips(int left, int top, int width, int height) {
+  design_width_ = width;
+  design_height_ = height;
+  design_outer_ = true;
+  ApplySize();
+  MoveTwips(left, top);
+}
+
+void Window::MoveTwips(int left, int top) {
+  const QMargins frame = Frame();
+  setGeometry(QRect(QPoint(Px(left) + frame.left(), Px(top) + frame.top()), size()));
+}
+
+void Window::SetClientSizeTwips(int width, int height) {
+  design_width_ = width;
+  design_height_ = height;
+  design_outer_ = false;
+  ApplySize();
+}
+
+int Window::LeftTwips() const { return Twips(geometry().x() - Frame().left()); }
+
+int Window::TopTwips() const { return Twips(geometry().y() - Frame().top()); }
+
+int Window::WidthTwips() const {
+  const QMargins frame = Frame();
+  return Twips(width() + frame.left() + frame.right());
+}
+
+int Window::HeightTwips() const {
+  const QMargins frame = Frame();
+  return Twips(height() + frame.top() + frame.bottom());
+}
+
+void Window::SetBackColor(std::uint32_t bgr) {
+  tk::SetBackColor(this, bgr);
+  tk::SetBackColor(client_, bgr);
+}
+
+void Window::SetShowInTaskbar(bool show) {
+  in_taskbar_ = show;
+  ApplyFlags();
+}
+
+void Window::SetTitleBar(bool shown) {
+  title_bar_ = shown;
+  ApplyFlags();
+  ApplySize();
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+  bool accept_close = true;
+  emit QueryUnload(accept_close);
+  if (accept_close) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void Window::showEvent(QShowEvent* event) {
+  // A menu bar added after the size was set changes the Qt window's size.
+  ApplySize();
+  QMainWindow::showEvent(event);
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::MouseMove) {
+    // Moves over controls that do not track the pointer bubble up to the
+    // client area; only the bare client area counts as the window's.
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    if (client_->childAt(at) == nullptr) emit MouseMove(Twips(at.x()), Twips(at.y()));
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace tk

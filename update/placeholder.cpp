@@ -1,1 +1,0 @@
-int radeff_update_placeholder = 0;
