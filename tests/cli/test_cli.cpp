@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -32,7 +34,9 @@ std::string ReadFile(const std::string& path) {
 // single quote.
 Result RunTool(const std::vector<std::string>& args) {
   const std::string dir = ::testing::TempDir();
-  const std::string out = dir + "radeff_cli_out", err = dir + "radeff_cli_err";
+  // ctest runs the cases as parallel processes: one pair of files each.
+  const std::string tag = std::to_string(::getpid());
+  const std::string out = dir + "radeff_cli_out_" + tag, err = dir + "radeff_cli_err_" + tag;
   std::string command = "LC_ALL=C '" RADEFF_REPORT_EXE "'";
   for (const auto& a : args) command += " '" + a + "'";
   command += " >'" + out + "' 2>'" + err + "'";
@@ -41,6 +45,8 @@ Result RunTool(const std::vector<std::string>& args) {
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   r.out = ReadFile(out);
   r.err = ReadFile(err);
+  std::remove(out.c_str());
+  std::remove(err.c_str());
   return r;
 }
 
