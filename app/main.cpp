@@ -1,6 +1,39 @@
-#include <cstdio>
+// RADEFF: loads the results window, whose load is the start-up that shows
+// the input window. The program ends when the input window is closed.
+#include <QApplication>
+#include <QLocale>
 
-int main() {
-  std::puts("RADEFF: the windows are not built yet; use radeff-report for the report.");
-  return 0;
+#include "core/convert.h"
+#include "core/sidereal.h"
+#include "ui/logic/validation.h"
+#include "ui/toolkit/effects.h"
+#include "ui/windows.h"
+#include "update/https_fetch.h"
+
+namespace {
+
+// Numbers and dates are shown and read the way the user's locale writes
+// them; the core learns both once, here.
+void TakeLocaleFormats() {
+  const QLocale locale;
+  const QString point = locale.decimalPoint();
+  if (point.size() == 1 && point.at(0).unicode() < 0x80) SetDecimalSeparator(point.at(0).toLatin1());
+  SetShortDatePattern(locale.dateFormat(QLocale::ShortFormat).toStdString());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  // Hidden and closed windows never end the program; only the input
+  // window's closing does.
+  QApplication::setQuitOnLastWindowClosed(false);
+  TakeLocaleFormats();
+  tk::SetEffects(nullptr);
+  tk::SetPageFetcher(FetchUrlOverHttps);
+  SetBeepHook([](int hertz, int milliseconds) { tk::Fx().Beep(hertz, milliseconds); });
+  TheForm4();
+  const int result = QApplication::exec();
+  UnloadAllWindows();
+  return result;
 }

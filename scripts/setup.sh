@@ -9,7 +9,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-multimedia-dev libgl-dev
   libgtest-dev libbenchmark-dev
-  fonts-liberation xvfb xauth hyperfine openssl
+  fonts-liberation xvfb xauth hyperfine openssl xdotool imagemagick
 )
 
 missing=()

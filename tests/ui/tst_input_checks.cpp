@@ -1,0 +1,162 @@
+// "&Start Calculation" with input that fails a check: one beep, at most one
+// yellow field, one centred message box, and no run.
+#include <QTest>
+
+#include "core/state.h"
+#include "tests/ui/program.h"
+#include "ui/logic/validation.h"
+
+namespace {
+
+using test::Input;
+
+QString Message(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+tk::TextBox* Field(const QString& name) { return Input().findChild<tk::TextBox*>(name); }
+
+}  // namespace
+
+class InputChecksTest : public QObject {
+  Q_OBJECT
+  tk::FakeEffects fx_;
+  tk::ScopedEffects install_{fx_};
+
+  // The message box, preceded by its beep, and nothing else.
+  void ExpectOnlyMessage(const QString& message) {
+    QCOMPARE(fx_.log, QStringList({"beep 800 200", "box " + message}));
+    QCOMPARE(fx_.boxes.size(), 1);
+    QCOMPARE(fx_.boxes[0].title, QString());
+    QCOMPARE(fx_.boxes[0].buttons, tk::MsgButtons::Ok);
+    QVERIFY(fx_.boxes[0].centred);
+    QVERIFY(Input().isVisible());
+    QVERIFY(!TheForm4().isVisible());
+  }
+
+  void SelectOwnShower() {
+    Input().SetShowerIndex(test::kOwnShower);
+    fx_.log.clear();
+    fx_.boxes.clear();
+  }
+
+ private slots:
+  void init() {
+    fx_ = tk::FakeEffects();
+    test::StartProgram();
+  }
+  void cleanupTestCase() { UnloadAllWindows(); }
+
+  void failedCheck_data() {
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("dx");
+    QTest::addColumn<bool>("own");
+    QTest::addColumn<QString>("ra");
+    QTest::addColumn<QString>("dec");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("yellow");
+    QTest::addColumn<QString>("unpainted");  // a field given the window background
+
+    const QString home = Message(InputMessage::kHomeLocator);
+    const QString dx = Message(InputMessage::kDXLocator);
+    const QString ra = Message(InputMessage::kRightAscension);
+    const QString dec = Message(InputMessage::kDeclination);
+    QTest::newRow("home locator of four characters")
+        << "JN58" << "IP62OA" << false << "" << "" << home << "LocatorHome_TextBox" << "";
+    QTest::newRow("both locators invalid: only home reported")
+        << "SN58KH" << "JN58YA" << false << "" << "" << home << "LocatorHome_TextBox" << "";
+    QTest::newRow("DX locator invalid, lower-case home passes")
+        << "jn58kh" << "JN58K1" << false << "" << "" << dx << "LocatorDX_TextBox" << "LocatorHome_TextBox";
+    QTest::newRow("right ascension 24:00, declination invalid too")
+        << "JN58KH" << "JN41IW" << true << "24:00" << "abc" << ra << "Rektaszension_TextBox"
+        << "Deklination_TextBox";
+    QTest::newRow("right ascension without its leading zero")
+        << "JN58KH" << "JN41IW" << true << "7:36" << "32" << ra << "Rektaszension_TextBox"
+        << "Deklination_TextBox";
+    QTest::newRow("declination beyond 90")
+        << "JN58KH" << "JN41IW" << true << "12:34" << "90.5" << dec << "Deklination_TextBox"
+        << "Rektaszension_TextBox";
+    QTest::newRow("declination with a degree sign")
+        << "JN58KH" << "JN41IW" << true << "12:34" << "32°" << dec << "Deklination_TextBox"
+        << "Rektaszension_TextBox";
+  }
+  void failedCheck() {
+    QFETCH(QString, home);
+    QFETCH(QString, dx);
+    QFETCH(bool, own);
+    QFETCH(QString, ra);
+    QFETCH(QString, dec);
+    QFETCH(QString, message);
+    QFETCH(QString, yellow);
+    QFETCH(QString, unpainted);
+    if (own) {
+      SelectOwnShower();
+      test::Type(Input().Rektaszension_TextBox, ra);
+      test::Type(Input().Deklination_TextBox, dec);
+    }
+    test::Type(Input().LocatorHome_TextBox, home);
+    test::Type(Input().LocatorDX_TextBox, dx);
+    fx_.log.clear();
+
+    test::ClickStart();
+
+    ExpectOnlyMessage(message);
+    QCOMPARE(Field(yellow)->BackColor(), test::kYellow);
+    if (!unpainted.isEmpty()) QCOMPARE(Field(unpainted)->BackColor(), test::FieldBackground());
+    // Fields not yet reached keep their look.
+    if (yellow == "LocatorHome_TextBox")
+      QCOMPARE(Input().LocatorDX_TextBox->BackColor(), test::FieldBackground());
+  }
+
+  // Moving from January (whose shower is the first entry) to February keeps
+  // the Start button but leaves no day selected.
+  void noDaySelectedComesFirstAndPaintsNothing() {
+    fx_.today = QDate(2025, 1, 15);
+    test::StartProgram();
+    Input().Calendar1->ShowPage(2025, 2);
+    QCOMPARE(Input().Calendar1->Day(), 0);
+    test::Type(Input().LocatorHome_TextBox, "XX");
+    fx_.log.clear();
+
+    test::ClickStart();
+
+    ExpectOnlyMessage("Please select the day");
+    for (tk::TextBox* field : {Input().LocatorHome_TextBox, Input().LocatorDX_TextBox})
+      QCOMPARE(field->BackColor(), test::FieldBackground());
+  }
+
+  void correctedHomeThenDXReported() {
+    test::Type(Input().LocatorHome_TextBox, "JN58");
+    test::Type(Input().LocatorDX_TextBox, "IP62");
+    test::ClickStart();
+    QCOMPARE(Input().LocatorHome_TextBox->BackColor(), test::kYellow);
+
+    fx_ = tk::FakeEffects();
+    test::Type(Input().LocatorHome_TextBox, "JN58KH");
+    test::ClickStart();
+
+    ExpectOnlyMessage(Message(InputMessage::kDXLocator));
+    QCOMPARE(Input().LocatorHome_TextBox->BackColor(), test::FieldBackground());
+    QCOMPARE(Input().LocatorDX_TextBox->BackColor(), test::kYellow);
+  }
+
+  // The checked locators stay in upper case; the own shower's row takes the
+  // typed radiant before it is checked, the declination by its leading number.
+  void valuesKeptAfterAFailure() {
+    SelectOwnShower();
+    test::Type(Input().LocatorHome_TextBox, "jn58kh");
+    test::Type(Input().LocatorDX_TextBox, "jn41iw");
+    test::Type(Input().Rektaszension_TextBox, "12:34");
+    test::Type(Input().Deklination_TextBox, "95.5x");
+
+    test::ClickStart();
+
+    QCOMPARE(fx_.boxes.size(), 1);
+    QCOMPARE(State.HomeLocator, std::string("JN58KH"));
+    QCOMPARE(State.DXLocator, std::string("JN41IW"));
+    QCOMPARE(Input().LocatorHome_TextBox->text(), QString("jn58kh"));
+    QCOMPARE(State.ShowerRA(14), std::string("12:34"));
+    QCOMPARE(State.ShowerDec(14), 95.5);
+  }
+};
+
+QTEST_MAIN(InputChecksTest)
+#include "tst_input_checks.moc"

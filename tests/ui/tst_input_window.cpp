@@ -1,0 +1,186 @@
+// The input window between start-up and Start: the calendar's events, the
+// shower list and its two fields, the own shower, the menu and the keyboard.
+#include <QAction>
+#include <QTest>
+
+#include "core/sidereal.h"
+#include "core/state.h"
+#include "tests/ui/program.h"
+#include "ui/about_window.h"
+#include "ui/hint_window.h"
+
+namespace {
+
+using test::Input;
+
+bool ShowerAreaHidden() {
+  return Input().Frame2->isHidden() && Input().Command1->isHidden() && !Input().Frame3->isHidden() &&
+         !Input().Label1->isHidden();
+}
+
+bool ReadyForStart() {
+  return !Input().Frame2->isHidden() && !Input().Command1->isHidden() && Input().Frame3->isHidden();
+}
+
+// Within a pixel: positions pass through whole pixels.
+bool CentredOn(const tk::Window& window, const tk::Window& owner) {
+  const int dx = window.LeftTwips() + window.WidthTwips() / 2 - (owner.LeftTwips() + owner.WidthTwips() / 2);
+  const int dy = window.TopTwips() + window.HeightTwips() / 2 - (owner.TopTwips() + owner.HeightTwips() / 2);
+  return qAbs(dx) <= 15 && qAbs(dy) <= 15;
+}
+
+}  // namespace
+
+class InputWindowTest : public QObject {
+  Q_OBJECT
+  tk::FakeEffects fx_;
+  tk::ScopedEffects install_{fx_};
+
+ private slots:
+  void init() {
+    fx_ = tk::FakeEffects();
+    fx_.today = QDate(2025, 4, 21);  // Lyrids, list index 3
+  }
+  void cleanupTestCase() { UnloadAllWindows(); }
+
+  void ownShowerLook() {
+    test::StartProgram();
+    tk::DropDownList* list = Input().MeteorShower_ComboBox;
+    QTest::keyClick(list, Qt::Key_End);  // the user picks the last entry
+
+    QCOMPARE(list->ListIndex(), test::kOwnShower);
+    QCOMPARE(Input().Rektaszension_TextBox->text(), QString("07:36"));
+    QCOMPARE(Input().Deklination_TextBox->text(), QString("32"));
+    for (tk::TextBox* field : {Input().Rektaszension_TextBox, Input().Deklination_TextBox}) {
+      QVERIFY(field->isEnabled());
+      QCOMPARE(field->BackColor(), test::kYellow);
+    }
+    QCOMPARE(fx_.log, QStringList({"beep 800 200"}));
+    QVERIFY(HintWindow() && HintWindow()->isVisible());
+    QVERIFY(CentredOn(*HintWindow(), Input()));
+
+    // Back to a catalogue shower: its values, locked, no beep.
+    QTest::keyClick(list, Qt::Key_Home);
+    QCOMPARE(Input().Rektaszension_TextBox->text(), QString("15:20"));
+    QCOMPARE(Input().Deklination_TextBox->text(), QString("49"));
+    for (tk::TextBox* field : {Input().Rektaszension_TextBox, Input().Deklination_TextBox}) {
+      QVERIFY(!field->isEnabled());
+      QCOMPARE(field->BackColor(), test::FieldBackground());
+    }
+    QCOMPARE(fx_.beeps.size(), 1);
+
+    // Start hides the hint window.
+    test::ClickStart();
+    QVERIFY(!HintWindow() || !HintWindow()->isVisible());
+  }
+
+  // Every keystroke in an own shower's field takes both values over; a
+  // declination that is not a number keeps the last one.
+  void typingTheOwnShower() {
+    test::StartProgram();
+    Input().SetShowerIndex(test::kOwnShower);
+    test::Type(Input().Rektaszension_TextBox, "12:34");
+    QCOMPARE(State.RAText, std::string("12:34"));
+    test::Type(Input().Deklination_TextBox, "-5.5");
+    QCOMPARE(State.Declination, -5.5);
+    test::Type(Input().Deklination_TextBox, "-");
+    QCOMPARE(State.Declination, -5.5);
+    QCOMPARE(State.RAText, std::string("12:34"));
+  }
+
+  void catalogueShowerFieldsTakeNoTyping() {
+    test::StartProgram();
+    QTest::keyClicks(Input().Rektaszension_TextBox, "9");
+    QCOMPARE(Input().Rektaszension_TextBox->text(), QString("18:04"));
+    QCOMPARE(State.RAText, std::string("07:36"));
+  }
+
+  void newMonthOrYear_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<bool>("own");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<int>("index");
+    QTest::newRow("next month: area hidden, its shower preselected")
+        << QDate(2025, 4, 21) << false << 2025 << 5 << true << 4;
+    QTest::newRow("next year: area hidden, Quadrantids preselected")
+        << QDate(2025, 12, 10) << false << 2026 << 1 << true << 0;
+    QTest::newRow("first entry selected: nothing changes")
+        << QDate(2025, 1, 15) << false << 2025 << 2 << false << 0;
+    QTest::newRow("own shower selected: nothing changes")
+        << QDate(2025, 4, 21) << true << 2025 << 5 << false << test::kOwnShower;
+  }
+  void newMonthOrYear() {
+    QFETCH(QDate, today);
+    QFETCH(bool, own);
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(bool, hidden);
+    QFETCH(int, index);
+    fx_.today = today;
+    test::StartProgram();
+    if (own) Input().SetShowerIndex(test::kOwnShower);
+
+    Input().Calendar1->ShowPage(year, month);
+
+    QCOMPARE(ShowerAreaHidden(), hidden);
+    QCOMPARE(ReadyForStart(), !hidden);
+    QVERIFY(!Input().Frame1->isHidden());
+    QCOMPARE(Input().MeteorShower_ComboBox->ListIndex(), index);
+
+    // A day restores the area and selects that month's shower.
+    Input().Calendar1->ClickDay(QDate(year, month, 3));
+    QVERIFY(ReadyForStart());
+    QCOMPARE(Input().MeteorShower_ComboBox->ListIndex(), own ? test::kOwnShower : month - 1);
+    QCOMPARE(Input().Calendar1->Day(), 3);
+  }
+
+  void dayClickResetsAHandPickedShower() {
+    test::StartProgram();
+    Input().MeteorShower_ComboBox->SetListIndex(7);  // Perseids
+    Input().Calendar1->ClickDay(QDate(2025, 4, 22));
+    QCOMPARE(Input().MeteorShower_ComboBox->ListIndex(), 3);
+    QCOMPARE(Input().Rektaszension_TextBox->text(), QString("18:04"));
+    QCOMPARE(State.DateText, FormatShortDate(2025, 4, 22));
+    QCOMPARE(int(State.SelDay), 22);
+  }
+
+  void focusOrder() {
+    test::StartProgram();
+    Input().SetShowerIndex(test::kOwnShower);  // the shower fields take the focus only now
+    UnloadHintWindow();
+    Input().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Input()));
+    Input().Command1->setFocus();
+    const QList<QWidget*> expected = {Input().LocatorHome_TextBox,   Input().LocatorDX_TextBox,
+                                      Input().MeteorShower_ComboBox, Input().Rektaszension_TextBox,
+                                      Input().Deklination_TextBox,   Input().CheckBox_AutoUpdate,
+                                      Input().CommandButton_Check_for_Updates};
+    for (QWidget* next : expected) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), next);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(Input().Calendar1->isAncestorOf(QApplication::focusWidget()));
+  }
+
+  void aboutMenu_data() {
+    QTest::addColumn<bool>("results");
+    QTest::newRow("input window") << false;
+    QTest::newRow("results window") << true;
+  }
+  void aboutMenu() {
+    QFETCH(bool, results);
+    test::StartProgram();
+    if (results) test::ClickStart();
+    tk::Window& owner = results ? static_cast<tk::Window&>(TheForm4()) : Input();
+    owner.findChild<QAction*>("About")->trigger();
+    QVERIFY(AboutWindow() && AboutWindow()->isVisible());
+    QVERIFY(CentredOn(*AboutWindow(), owner));
+    UnloadAboutWindow();
+  }
+};
+
+QTEST_MAIN(InputWindowTest)
+#include "tst_input_window.moc"

@@ -1,0 +1,132 @@
+// A calculation from the input window: the results window shows exactly the
+// report that the report writer makes for the same input, in its colours.
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QTest>
+
+#include "core/run.h"
+#include "core/state.h"
+#include "report/report_sink.h"
+#include "report/report_writer.h"
+#include "tests/ui/program.h"
+
+namespace {
+
+using test::Input;
+
+// The same run with the report going into a record.
+class RecordingHost : public ReportingRunHost {
+ public:
+  RecordingHost(ReportSink& report, Date date) : ReportingRunHost(report), date_(date) {}
+  Date ReadCalendar() override { return date_; }
+  void ShowResults() override {}
+  void ShowNotActive(const std::string& caption) override { caption_ = caption; }
+  void HideNotActive() override { caption_.clear(); }
+  void ShowNewCalculation() override {}
+  std::string caption_;
+
+ private:
+  Date date_;
+};
+
+}  // namespace
+
+class RunTest : public QObject {
+  Q_OBJECT
+  tk::FakeEffects fx_;
+  tk::ScopedEffects install_{fx_};
+
+ private slots:
+  void init() { fx_ = tk::FakeEffects(); }
+  void cleanupTestCase() { UnloadAllWindows(); }
+
+  void reportAsTheWriterMakesIt_data() {
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("dx");
+    QTest::addColumn<bool>("own");
+    QTest::addColumn<QString>("showerLine");
+    QTest::addColumn<QString>("notActive");
+    QTest::newRow("own shower, JN58KH to JN41IW, 14 December 1986")
+        << QDate(1986, 12, 14) << "JN58KH" << "JN41IW" << true
+        << "Meteorshower = MyShower  R.A.= 07:36 DEC= 32.2" << "";
+    QTest::newRow("Quadrantids a day after their window")
+        << QDate(2025, 1, 13) << "jn58kh" << "ip62oa" << false
+        << "Meteorshower = Quadrantids              Dez 28-Jan 12 ZHR  80  "
+        << "Shower is not active on  Jan 13 2025";
+    QTest::newRow("equal locators, leap year from March")
+        << QDate(2024, 8, 12) << "JN58KH" << "JN58KH" << false
+        << "Meteorshower = Perseids                 Jul 17-Aug 24 ZHR 100  " << "";
+  }
+  void reportAsTheWriterMakesIt() {
+    QFETCH(QDate, day);
+    QFETCH(QString, home);
+    QFETCH(QString, dx);
+    QFETCH(bool, own);
+    QFETCH(QString, showerLine);
+    QFETCH(QString, notActive);
+    fx_.today = day;
+    test::StartProgram();
+    test::Type(Input().LocatorHome_TextBox, home);
+    test::Type(Input().LocatorDX_TextBox, dx);
+    if (own) {
+      Input().SetShowerIndex(test::kOwnShower);
+      test::Type(Input().Deklination_TextBox, "32.2");
+    }
+    Input().Calendar1->ClickDay(day);
+
+    test::ClickStart();
+
+    QVERIFY(!Input().isVisible());
+    Form4& results = TheForm4();
+    QVERIFY(results.isVisible());
+    QVERIFY(!results.Command1->isHidden());
+    QVERIFY(results.Command3->isHidden());
+    QCOMPARE(results.Label1->isHidden(), notActive.isEmpty());
+    if (!notActive.isEmpty()) QCOMPARE(results.Label1->text(), notActive);
+
+    // The writer's report of the same run, on the state the window left.
+    ReportRecord expected;
+    RecordingHost host(expected, {day.year(), day.month(), day.day()});
+    StartCalculation(host);
+    QCOMPARE(host.caption_, notActive.toStdString());
+
+    const QString shown = results.RichTextBox1->Text();
+    QCOMPARE(shown, QString::fromStdString(expected.Text()));
+    QVERIFY(shown.contains("\r\n" + showerLine + "\r\n"));
+    int at = 0;
+    for (const ReportPiece& piece : expected.Pieces()) {
+      const QString text = QString::fromStdString(piece.text);
+      for (int i = 0; i < text.size(); ++i, ++at) {
+        if (text[i] == '\r' || text[i] == '\n') continue;
+        if (results.RichTextBox1->ColorAt(at) != std::uint32_t(piece.colour))
+          QFAIL(qPrintable(QString("colour at %1 in \"%2\"").arg(at).arg(text)));
+      }
+    }
+  }
+
+  void enterPressesStart_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("home locator") << "LocatorHome_TextBox";
+    QTest::newRow("shower list") << "MeteorShower_ComboBox";
+    QTest::newRow("update check box") << "CheckBox_AutoUpdate";
+  }
+  void enterPressesStart() {
+    QFETCH(QString, control);
+    test::StartProgram();
+    QTest::keyClick(Input().findChild<QWidget*>(control), Qt::Key_Return);
+    QVERIFY(!Input().isVisible());
+    QVERIFY(TheForm4().isVisible());
+  }
+
+  void enterInTheCalendarPressesStart() {
+    test::StartProgram();
+    QWidget* grid = Input().Calendar1->Widget()->focusProxy();
+    QVERIFY(grid);
+    QTest::keyClick(grid, Qt::Key_Enter);
+    QVERIFY(TheForm4().isVisible());
+  }
+};
+
+QTEST_MAIN(RunTest)
+#include "tst_run.moc"

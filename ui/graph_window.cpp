@@ -1,0 +1,96 @@
+#include "ui/graph_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+#include "ui/results_window.h"
+#include "ui/toolkit/geometry.h"
+#include "ui/windows.h"
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kBlue = 0xFF0000;
+constexpr std::uint32_t kRed = 0x0000FF;
+
+QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
+                  const QFont& font, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setFont(font);
+  label->setAlignment(align);
+  tk::PlaceTwips(label, left, top, width, height);
+  return label;
+}
+
+}  // namespace
+
+Form2::Form2() {
+  setObjectName("Form2");
+  // The designed 12855 x 9690 twips hold the scale and the notice below the
+  // graph only as a client area.
+  SetClientSizeTwips(12855, 9690);
+  SetBackColor(kWhite);
+  QWidget* c = Client();
+  const QFont bold825 = tk::DesignFont("MS Sans Serif", 8.25, true);
+
+  Label3 = MakeLabel(c, "Label3", 0, 0, 12855, 315, tk::DesignFont("MS Sans Serif", 9.75, true),
+                     Qt::AlignHCenter | Qt::AlignTop);
+  tk::SetForeColor(Label3, kBlue);
+
+  Label6 = MakeLabel(c, "Label6", 2700, 300, 7455, 225, tk::DesignFont("MS Sans Serif", 9.75, false),
+                     Qt::AlignHCenter | Qt::AlignTop);
+  tk::SetForeColor(Label6, kBlue);
+  Label6->setText(QString::fromUtf8(kBestDirectionNote));
+  Label6->hide();
+
+  // No border: the whole 10815 x 7935 twips are drawing area.
+  Picture1 = new QWidget(c);
+  Picture1->setObjectName("Picture1");
+  tk::PlaceTwips(Picture1, 1080, 600, 10815, 7935);
+  tk::SetBackColor(Picture1, kWhite);
+
+  Label1 = MakeLabel(Picture1, "Label1", 1440, 3240, 8175, 375, bold825, Qt::AlignHCenter | Qt::AlignTop);
+  Label1->setText(QString::fromUtf8(kRadiantNeverUpNotice));
+  Label1->hide();
+
+  Label4 = MakeLabel(Picture1, "Label4", 9720, 7440, 855, 255, tk::DesignFont("MS Sans Serif", 8.25, false),
+                     Qt::AlignHCenter | Qt::AlignTop);
+  tk::SetForeColor(Label4, kWhite);
+  Label4->setText("XY0ABC");
+
+  // Level with azimuths 0, 45, 90, 135 and 180 degrees of the graph.
+  static constexpr const char* kDirections[5] = {"    N/S", "  NE/SW", "    E/W", "  SE/NW", "    S/N"};
+  for (int i = 0; i < 5; ++i) {
+    const QString name = QString("Label10(%1)").arg(i);
+    Label10[i] = MakeLabel(c, name.toUtf8().constData(), 120, 520 + 1970 * i, 800, 255, bold825);
+    Label10[i]->setText(kDirections[i]);
+  }
+
+  Label2 = MakeLabel(c, "Label2", 960, 8620, 11895, 255, bold825);
+
+  Picture_Rainbow = new QWidget(c);
+  Picture_Rainbow->setObjectName("Picture_Rainbow");
+  tk::PlaceTwips(Picture_Rainbow, 3720, 8880, 5600, 200);
+
+  Label_Rainbow = MakeLabel(c, "Label_Rainbow", 3600, 9120, 6135, 255,
+                            tk::DesignFont("MS Sans Serif", 8.25, false));
+
+  Label5 = MakeLabel(c, "Label5", 3480, 9300, 6015, 375, tk::DesignFont("MS Sans Serif", 13.5, true),
+                     Qt::AlignHCenter | Qt::AlignTop);
+  tk::SetForeColor(Label5, kRed);
+  Label5->hide();
+
+  connect(this, &tk::Window::QueryUnload, this, [this](bool&) {
+    Form_QueryUnload();
+    DiscardForm2();
+  });
+}
+
+void Form2::Form_Load() {
+  Form4& results = TheForm4();
+  MoveTwips(results.LeftTwips() + results.WidthTwips(), results.TopTwips());
+}
+
+void Form2::Form_QueryUnload() { TheForm4().Command3->hide(); }

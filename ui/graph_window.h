@@ -1,0 +1,40 @@
+// Form2, the efficiency graph window: the picture of the day's efficiency
+// over hours and antenna azimuths, with its direction labels, hour axis,
+// colour scale and notices. The start-up prepares it hidden; it opens beside
+// the results window.
+#pragma once
+
+#include <array>
+
+#include "ui/toolkit/window.h"
+
+class QLabel;
+class QWidget;
+
+// The window's fixed texts, given whenever it is prepared.
+inline constexpr const char* kRadiantNeverUpNotice =
+    "Unfortunately the radiant is below the horizon all day long !";
+inline constexpr const char* kBestDirectionNote = "The best direction is indicated by a white line";
+
+class Form2 : public tk::Window {
+  Q_OBJECT
+ public:
+  Form2();
+
+  // Load: places the window right of the results window, tops aligned.
+  void Form_Load();
+  // The user closes the window, or it is unloaded from code: the results
+  // window loses its "&Show Best Direction" button.
+  void Form_QueryUnload();
+
+  QLabel* Label3;                    // title
+  QLabel* Label6;                    // best-direction note
+  QWidget* Picture1;                 // the graph, 721 x 529 pixels
+  QLabel* Label1;                    // inside Picture1: radiant never up
+  QLabel* Label4;                    // inside Picture1: credit
+  std::array<QLabel*, 5> Label10{};  // N/S, NE/SW, E/W, SE/NW, S/N
+  QLabel* Label2;                    // hour axis
+  QWidget* Picture_Rainbow;          // colour scale
+  QLabel* Label_Rainbow;             // colour scale captions
+  QLabel* Label5;                    // shower not active
+};

@@ -1,0 +1,342 @@
+#include "ui/input_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextCharFormat>
+
+#include "core/convert.h"
+#include "core/run.h"
+#include "core/sidereal.h"
+#include "core/state.h"
+#include "ui/about_window.h"
+#include "ui/hint_window.h"
+#include "ui/logic/validation.h"
+#include "ui/results_window.h"
+#include "ui/settings_bridge.h"
+#include "ui/toolkit/calendar.h"
+#include "ui/toolkit/controls.h"
+#include "ui/toolkit/effects.h"
+#include "ui/toolkit/geometry.h"
+#include "ui/windows.h"
+#include "update/msgbox_pos.h"
+
+namespace {
+
+// 0x00BBGGRR
+constexpr std::uint32_t kTeal = 0xC0C000;       // (0, 192, 192)
+constexpr std::uint32_t kYellow = 0x00FFFF;     // (255, 255, 0)
+constexpr std::uint32_t kRed = 0x0000FF;        // (255, 0, 0)
+constexpr std::uint32_t kLightGrey = 0xE0E0E0;  // (224, 224, 224)
+
+// The system colour of a text field's background.
+std::uint32_t WindowBackground() { return tk::ToBgr(QApplication::palette().color(QPalette::Base)); }
+
+QFont SansBold(double points) { return tk::DesignFont("MS Sans Serif", points, true); }
+QFont CourierBold(double points) { return tk::DesignFont("Courier New", points, true); }
+
+// A read-only caption without border, on the window's teal.
+tk::TextBox* CaptionField(QWidget* parent, const char* name, const char* text, int left, int top, int width,
+                          int height) {
+  auto* field = new tk::TextBox(parent);
+  field->setObjectName(name);
+  field->setText(text);
+  field->setReadOnly(true);
+  field->setFrame(false);
+  field->setFocusPolicy(Qt::NoFocus);
+  field->setFont(SansBold(8.25));
+  field->SetBackColor(kTeal);
+  tk::PlaceTwips(field, left, top, width, height);
+  return field;
+}
+
+tk::TextBox* InputField(QWidget* parent, const char* name, int left, int top, int width, int height) {
+  auto* field = new tk::TextBox(parent);
+  field->setObjectName(name);
+  field->setFont(CourierBold(9));
+  field->SetBackColor(WindowBackground());
+  tk::PlaceTwips(field, left, top, width, height);
+  return field;
+}
+
+QGroupBox* GroupBox(QWidget* parent, const char* name, int left, int top, int width, int height) {
+  auto* box = new QGroupBox(parent);
+  box->setObjectName(name);
+  tk::SetBackColor(box, kTeal);
+  tk::PlaceTwips(box, left, top, width, height);
+  return box;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, const QFont& font, int left,
+                    int top, int width, int height) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setFont(font);
+  tk::PlaceTwips(button, left, top, width, height);
+  return button;
+}
+
+std::string Text(const tk::TextBox* field) { return field->text().toStdString(); }
+
+}  // namespace
+
+Form3::Form3() {
+  setObjectName("Form3");
+  BuildLayout();
+  ConnectHandlers();
+}
+
+void Form3::BuildLayout() {
+  // The menu bar first: the client area is sized below it.
+  About = menuBar()->addAction("&About");
+  About->setObjectName("About");
+  SetClientSizeTwips(7215, 5925);
+  SetBackColor(kTeal);
+  SetShowInTaskbar(false);
+  QWidget* c = Client();
+
+  Calendar1 = new tk::MonthCalendar(c);
+  Calendar1->setObjectName("Calendar1");
+  Calendar1->SetBackColor(kTeal);
+  tk::PlaceTwips(Calendar1, 0, 120, 7215, 2895);
+  QCalendarWidget* grid = Calendar1->Widget();
+  grid->setFont(tk::DesignFont("Arial", 8.25, false));  // the days
+  QTextCharFormat dayNames;
+  dayNames.setFont(tk::DesignFont("Arial", 8.25, true));
+  grid->setHeaderTextFormat(dayNames);
+  if (auto* title = grid->findChild<QWidget*>("qt_calendar_navigationbar"))
+    title->setFont(tk::DesignFont("Arial", 12, true));
+
+  Frame1 = GroupBox(c, "Frame1", 160, 3000, 6855, 735);
+  Text2 = CaptionField(Frame1, "Text2", "Home Locator", 120, 280, 1335, 285);
+  LocatorHome_TextBox = InputField(Frame1, "LocatorHome_TextBox", 1440, 240, 855, 285);
+  Text3 = CaptionField(Frame1, "Text3", "DX Locator", 2400, 280, 1095, 285);
+  LocatorDX_TextBox = InputField(Frame1, "LocatorDX_TextBox", 3480, 240, 855, 285);
+  // Only the tick square shows, left of the update button drawn over it.
+  CheckBox_AutoUpdate = new tk::CheckBox("&Check for Updates", Frame1);
+  CheckBox_AutoUpdate->setObjectName("CheckBox_AutoUpdate");
+  CheckBox_AutoUpdate->setFont(SansBold(8.25));
+  tk::SetBackColor(CheckBox_AutoUpdate, kTeal);
+  tk::PlaceTwips(CheckBox_AutoUpdate, 4560, 240, 1945, 285);
+  CommandButton_Check_for_Updates = Button(Frame1, "CommandButton_Check_for_Updates", "&Check for Updates",
+                                           CourierBold(8.25), 4800, 240, 1935, 285);
+  CommandButton_Check_for_Updates->raise();
+
+  Frame2 = GroupBox(c, "Frame2", 160, 3840, 6855, 1215);
+  Text1 = CaptionField(Frame2, "Text1", "Meteorshower", 120, 315, 1215, 375);
+  MeteorShower_ComboBox = new tk::DropDownList(Frame2);
+  MeteorShower_ComboBox->setObjectName("MeteorShower_ComboBox");
+  MeteorShower_ComboBox->setFont(CourierBold(9));
+  tk::PlaceTwips(MeteorShower_ComboBox, 1440, 240, 5295, 360);
+  Text5 = CaptionField(Frame2, "Text5", "Right Ascension (hh:mm)", 1440, 760, 2175, 315);
+  Rektaszension_TextBox = InputField(Frame2, "Rektaszension_TextBox", 3720, 720, 615, 285);
+  Text7 = CaptionField(Frame2, "Text7", "Declination (deg)", 4440, 760, 1455, 315);
+  Deklination_TextBox = InputField(Frame2, "Deklination_TextBox", 6120, 720, 615, 285);
+
+  Frame3 = new QFrame(c);
+  Frame3->setObjectName("Frame3");
+  Frame3->setFrameShape(QFrame::NoFrame);
+  tk::SetBackColor(Frame3, kTeal);
+  tk::PlaceTwips(Frame3, 120, 3840, 6975, 2055);
+  Label1 = new QLabel("    Please select the day", Frame3);
+  Label1->setObjectName("Label1");
+  Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  Label1->setFont(SansBold(15));
+  tk::SetForeColor(Label1, kRed);
+  tk::SetBackColor(Label1, kTeal);
+  tk::PlaceTwips(Label1, 840, 720, 4935, 495);
+
+  Command1 = Button(c, "Command1", "&Start Calculation", SansBold(9.75), 150, 5280, 6919, 495);
+  QPalette grey = Command1->palette();
+  grey.setColor(QPalette::Button, tk::Bgr(kLightGrey));
+  Command1->setPalette(grey);
+
+  QWidget::setTabOrder(Calendar1->Widget(), Command1);
+  QWidget::setTabOrder(Command1, LocatorHome_TextBox);
+  QWidget::setTabOrder(LocatorHome_TextBox, LocatorDX_TextBox);
+  QWidget::setTabOrder(LocatorDX_TextBox, MeteorShower_ComboBox);
+  QWidget::setTabOrder(MeteorShower_ComboBox, Rektaszension_TextBox);
+  QWidget::setTabOrder(Rektaszension_TextBox, Deklination_TextBox);
+  QWidget::setTabOrder(Deklination_TextBox, CheckBox_AutoUpdate);
+  QWidget::setTabOrder(CheckBox_AutoUpdate, CommandButton_Check_for_Updates);
+
+  // Enter anywhere in the window presses the Start button, as a dialog's
+  // default button would; the controls would otherwise take the key.
+  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+void Form3::ConnectHandlers() {
+  connect(Calendar1, &tk::MonthCalendar::Click, this, &Form3::Calendar1_Click);
+  connect(Calendar1, &tk::MonthCalendar::NewMonth, this, &Form3::Calendar1_NewMonthOrYear);
+  connect(Calendar1, &tk::MonthCalendar::NewYear, this, &Form3::Calendar1_NewMonthOrYear);
+  connect(MeteorShower_ComboBox, &tk::DropDownList::Click, this, &Form3::MeteorShower_ComboBox_Click);
+  connect(Rektaszension_TextBox, &QLineEdit::textChanged, this, &Form3::ShowerField_Change);
+  connect(Deklination_TextBox, &QLineEdit::textChanged, this, &Form3::ShowerField_Change);
+  connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
+  connect(About, &QAction::triggered, this, &Form3::About_Click);
+  connect(CheckBox_AutoUpdate, &tk::CheckBox::Click, this, &Form3::CheckBox_AutoUpdate_Click);
+  connect(CommandButton_Check_for_Updates, &QPushButton::clicked, this,
+          &Form3::CommandButton_Check_for_Updates_Click);
+  connect(this, &tk::Window::QueryUnload, this, &Form3::Form_QueryUnload);
+}
+
+bool Form3::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && !QApplication::activePopupWidget()) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (Command1->isVisible() && Command1->isEnabled()) Command1->click();
+      return true;
+    }
+  }
+  return tk::Window::eventFilter(watched, event);
+}
+
+// ---- The shower list as the catalogue sees it ----
+
+void Form3::ClearShowers() { MeteorShower_ComboBox->Clear(); }
+
+void Form3::AppendShower(const std::string& text) {
+  MeteorShower_ComboBox->AddItem(QString::fromStdString(text));
+}
+
+void Form3::SetShowerIndex(int index) { MeteorShower_ComboBox->SetListIndex(index); }
+
+int Form3::CalendarMonth() { return Calendar1->Month(); }
+
+// ---- Handlers ----
+
+void Form3::Form_Load() {
+  const QSize screen = tk::Fx().ScreenSizeTwips();
+  MoveTwips((screen.width() - WidthTwips()) / 2, (screen.height() - HeightTwips()) / 2);
+}
+
+// The calendar's value in the short date form; empty while no day is
+// selected (after a change of month or year).
+void Form3::ReadDate() {
+  const QDate value = Calendar1->Value();
+  State.DateText =
+      value.isValid() ? FormatShortDate(value.year(), value.month(), value.day()) : std::string();
+  State.SelYear = static_cast<Integer>(Calendar1->Year());
+  State.SelMonth = static_cast<Integer>(Calendar1->Month());
+  State.SelDay = static_cast<Integer>(Calendar1->Day());
+}
+
+void Form3::Calendar1_Click() {
+  Frame1->show();
+  Frame2->show();
+  Command1->show();
+  Frame3->hide();
+  Label1->show();  // for the next time Frame3 shows
+  ReadDate();
+  State.ShowerIndex = static_cast<Integer>(MeteorShower_ComboBox->ListIndex());
+  if (!OwnShowerSelected()) PreselectShower(*this);
+}
+
+// The first catalogue entry and the own shower keep the window as it is.
+void Form3::Calendar1_NewMonthOrYear() {
+  if (State.ShowerIndex == 0 || OwnShowerSelected()) return;
+  Frame2->hide();
+  Command1->hide();
+  Frame3->show();
+  Label1->show();
+  ReadDate();
+  State.ShowerIndex = static_cast<Integer>(MeteorShower_ComboBox->ListIndex());
+  if (!OwnShowerSelected() && State.ShowerIndex != -1) PreselectShower(*this);
+}
+
+void Form3::MeteorShower_ComboBox_Click() {
+  State.ShowerIndex = static_cast<Integer>(MeteorShower_ComboBox->ListIndex());
+  const int row = State.ShowerIndex + 1;
+  // Each assignment raises the field's Change when it alters the text.
+  Rektaszension_TextBox->setText(QString::fromStdString(State.ShowerRA(row)));
+  Deklination_TextBox->setText(QString::fromStdString(SystemNumber(State.ShowerDec(row))));
+  tk::DoEvents();  // other handlers may run here
+  const bool own = OwnShowerSelected();
+  for (tk::TextBox* field : {Rektaszension_TextBox, Deklination_TextBox}) {
+    field->setEnabled(own);
+    field->SetBackColor(own ? kYellow : WindowBackground());
+  }
+  if (!own) return;
+  tk::Fx().Beep(800, 200);
+  ShowHintWindowOver(*this);  // lets pending events run
+}
+
+// Every keystroke in either field stores both values of the own shower. A
+// declination that is not (yet) a number leaves Declination as it was.
+void Form3::ShowerField_Change() {
+  if (!OwnShowerSelected()) return;
+  State.RAText = Text(Rektaszension_TextBox);
+  double declination = 0;
+  if (StrictNumber(Text(Deklination_TextBox), declination)) State.Declination = declination;
+  settings_bridge::StoreOwnShower();
+}
+
+void Form3::Reject(tk::TextBox* field, std::string_view message) {
+  tk::Fx().Beep(800, 200);
+  if (field) field->SetBackColor(kYellow);
+  CenterNextMsgBox();
+  tk::MsgBox(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())), QString());
+}
+
+void Form3::Command1_Click() {
+  TheForm4().Command3->hide();
+  HideHintWindow();
+  tk::DoEvents();  // other handlers may run here
+
+  if (Calendar1->Day() == 0) return Reject(nullptr, InputMessage::kSelectDay);
+
+  State.HomeLocator = LocatorHome_TextBox->text().toUpper().toStdString();
+  if (!ValidLocator(State.HomeLocator)) return Reject(LocatorHome_TextBox, InputMessage::kHomeLocator);
+  LocatorHome_TextBox->SetBackColor(WindowBackground());
+
+  State.DXLocator = LocatorDX_TextBox->text().toUpper().toStdString();
+  if (!ValidLocator(State.DXLocator)) return Reject(LocatorDX_TextBox, InputMessage::kDXLocator);
+  LocatorDX_TextBox->SetBackColor(WindowBackground());
+
+  // The own shower's row takes the typed values before they are checked.
+  const int own = State.ShowerText.UBound();
+  if (OwnShowerSelected()) {
+    State.ShowerRA(own) = Text(Rektaszension_TextBox);
+    State.ShowerDec(own) = LeadingNumber(Text(Deklination_TextBox));
+  }
+
+  if (!ValidRightAscension(Text(Rektaszension_TextBox))) {
+    Deklination_TextBox->SetBackColor(WindowBackground());
+    return Reject(Rektaszension_TextBox, InputMessage::kRightAscension);
+  }
+  Rektaszension_TextBox->SetBackColor(WindowBackground());
+
+  if (!ValidDeclination(Text(Deklination_TextBox))) {
+    Rektaszension_TextBox->SetBackColor(WindowBackground());
+    return Reject(Deklination_TextBox, InputMessage::kDeclination);
+  }
+  Deklination_TextBox->SetBackColor(WindowBackground());
+
+  settings_bridge::StoreLocators();
+  if (OwnShowerSelected()) {
+    State.RAText = Text(Rektaszension_TextBox);
+    StrictNumber(Text(Deklination_TextBox), State.Declination);  // valid by now
+    settings_bridge::StoreOwnShower();
+  }
+
+  hide();
+  StartCalculation(TheForm4());
+}
+
+void Form3::About_Click() { ShowAboutWindowOver(*this); }
+
+void Form3::CheckBox_AutoUpdate_Click() { settings_bridge::AutoUpdateClicked(); }
+
+void Form3::CommandButton_Check_for_Updates_Click() { settings_bridge::CheckForUpdatesPressed(); }
+
+// Ends the program at once; nothing is saved at this moment.
+void Form3::Form_QueryUnload(bool& accept_close) {
+  accept_close = true;
+  QCoreApplication::exit(0);
+}

@@ -1,0 +1,85 @@
+// Form3, the input window: the day in a month calendar, the home and DX
+// locators, the meteor shower (a catalogue entry or the own shower with a
+// typed radiant) and the update option. "&Start Calculation" checks the
+// input, stores it and starts the run; closing the window ends the program.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ui/logic/catalogue.h"
+#include "ui/toolkit/window.h"
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace tk {
+class CheckBox;
+class DropDownList;
+class MonthCalendar;
+class TextBox;
+}  // namespace tk
+
+class Form3 : public tk::Window, public ShowerListHost {
+  Q_OBJECT
+ public:
+  Form3();
+
+  // Load: centres the window on the screen.
+  void Form_Load();
+
+  tk::MonthCalendar* Calendar1;
+
+  QGroupBox* Frame1;
+  tk::TextBox* Text2;  // caption "Home Locator"
+  tk::TextBox* LocatorHome_TextBox;
+  tk::TextBox* Text3;  // caption "DX Locator"
+  tk::TextBox* LocatorDX_TextBox;
+  tk::CheckBox* CheckBox_AutoUpdate;
+  QPushButton* CommandButton_Check_for_Updates;
+
+  QGroupBox* Frame2;
+  tk::TextBox* Text1;  // caption "Meteorshower"
+  tk::DropDownList* MeteorShower_ComboBox;
+  tk::TextBox* Text5;  // caption "Right Ascension (hh:mm)"
+  tk::TextBox* Rektaszension_TextBox;
+  tk::TextBox* Text7;  // caption "Declination (deg)"
+  tk::TextBox* Deklination_TextBox;
+
+  // Lies over Frame2 and the Start button while a day is to be picked.
+  QFrame* Frame3;
+  QLabel* Label1;  // "    Please select the day"
+
+  QPushButton* Command1;  // "&Start Calculation"; Enter anywhere presses it
+  QAction* About;
+
+  // The shower list, as the catalogue loads and preselects it.
+  void ClearShowers() override;
+  void AppendShower(const std::string& text) override;
+  void SetShowerIndex(int index) override;
+  int CalendarMonth() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildLayout();
+  void ConnectHandlers();
+
+  void Calendar1_Click();
+  void Calendar1_NewMonthOrYear();
+  void MeteorShower_ComboBox_Click();
+  void ShowerField_Change();
+  void Command1_Click();
+  void About_Click();
+  void CheckBox_AutoUpdate_Click();
+  void CommandButton_Check_for_Updates_Click();
+  void Form_QueryUnload(bool& accept_close);
+
+  void ReadDate();
+  // A failed check: beep, the yellow field if any, the centred message.
+  void Reject(tk::TextBox* field, std::string_view message);
+};

@@ -1,0 +1,44 @@
+// Form4, the results window and the program's start-up object: loading it
+// runs the start-up. It shows the report of a run, the notice when the shower
+// is not active, and leads back to the input window.
+#pragma once
+
+#include "core/run.h"
+#include "ui/toolkit/window.h"
+
+class QAction;
+class QLabel;
+class QPushButton;
+class ReportBox;
+
+class Form4 : public tk::Window, public RunHost {
+  Q_OBJECT
+ public:
+  Form4();
+
+  // Load: the start-up.
+  void Form_Load();
+
+  ReportBox* RichTextBox1;
+  QPushButton* Command4;  // "&Efficiency Graph"
+  QPushButton* Command3;  // "&Show Best Direction"
+  QPushButton* Command1;  // "&New Calculation"
+  QLabel* Label1;         // shower not active
+  QAction* About;
+
+  // What a calculation run needs of this window and the input window.
+  Date ReadCalendar() override;
+  void ShowResults() override;
+  void WriteHeading() override;
+  void WriteHourRow(double hour, double azimuth, double elevation) override;
+  void ShowNotActive(const std::string& caption) override;
+  void HideNotActive() override;
+  void ShowNewCalculation() override;
+
+ private:
+  void BuildLayout();
+
+  void Command1_Click();
+  void About_Click();
+  void Form_QueryUnload(bool& accept_close);
+};

@@ -1,0 +1,28 @@
+// The program's windows. Each is created the first time any code touches it
+// and runs its load handler at that moment; the results window's load is the
+// start-up. The graph window is discarded when it is closed and created
+// again the next time it is needed.
+#pragma once
+
+class Form2;
+class Form3;
+class Form4;
+
+Form2& TheForm2();  // graph window
+Form3& TheForm3();  // input window
+Form4& TheForm4();  // results window; loading it runs the start-up
+
+bool Form2Loaded();
+
+// Unloads the graph window: its query-unload handler runs first, then it is
+// hidden and discarded. Nothing happens when it does not exist.
+void UnloadForm2();
+
+// Discards a window that is closing itself. The object goes at the next pass
+// of the event loop; the next touch creates a new one.
+void DiscardForm2();
+void DiscardForm4();
+
+// Deletes every window at once, without any handler: for the end of the
+// program and between tests, never from inside a window's handler.
+void UnloadAllWindows();
