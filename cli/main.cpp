@@ -1,6 +1,7 @@
 // radeff-report: the report of one calculation run in a terminal, a script
 // or a web page. It runs the same start-up defaults, input checks and run as
-// the program's windows and prints the report as the results window shows it.
+// the program's windows and prints the report as the results window shows it;
+// on request it also writes the efficiency graph as a picture file.
 #include <unistd.h>
 
 #include <clocale>
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/graph_picture.h"
 #include "cli/options.h"
 #include "core/convert.h"
 #include "core/run.h"
@@ -23,6 +25,7 @@
 namespace {
 
 constexpr const char* kAppVersion = "1.61";
+constexpr int kNoPicture = 1;
 constexpr int kBadInput = 2;
 
 // The input window's shower list, reduced to what a run needs: selecting an
@@ -168,6 +171,13 @@ int Run(const Options& o) {
   const std::string out = o.format == OutputFormat::kHtml ? HtmlPage(report, host.Caption())
                                                           : TextOutput(report, host.Caption(), UseColour(o.colour));
   Print(out, stdout);
+  if (o.graph) {
+    std::string error;
+    if (!WriteGraphPicture(*o.graph, o.best_direction, error)) {
+      Print("radeff-report: " + error + "\n", stderr);
+      return kNoPicture;
+    }
+  }
   return 0;
 }
 
@@ -199,6 +209,13 @@ int main(int argc, char** argv) {
   if (options.version) {
     Print(std::string("RADEFF V") + kAppVersion + "\n", stdout);
     return 0;
+  }
+  if (options.graph) {
+    const std::string failed = HandOverPictureRequest(argv);
+    if (!failed.empty()) {
+      Print("radeff-report: " + failed + "\n", stderr);
+      return kNoPicture;
+    }
   }
   return Run(options);
 }

@@ -33,6 +33,12 @@ bool Apply(std::string_view name, const std::string& value, Options& o, std::str
       return false;
     }
     o.shower = row;
+  } else if (name == "--graph") {
+    if (value.empty()) {
+      error = "--graph takes the name of a PNG file";
+      return false;
+    }
+    o.graph = value;
   } else if (name == "--color") {
     if (value == "auto") o.colour = ColourMode::kAuto;
     else if (value == "always") o.colour = ColourMode::kAlways;
@@ -56,7 +62,8 @@ bool Apply(std::string_view name, const std::string& value, Options& o, std::str
 }
 
 bool TakesValue(std::string_view name) {
-  for (std::string_view n : {"--home", "--dx", "--date", "--shower", "--ra", "--dec", "--color", "--format"})
+  for (std::string_view n : {"--home", "--dx", "--date", "--shower", "--ra", "--dec", "--color", "--format",
+                                "--graph"})
     if (name == n) return true;
   return false;
 }
@@ -72,6 +79,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     }
     if (arg == "--version") {
       o.version = true;
+      continue;
+    }
+    if (arg == "--best-direction") {
+      o.best_direction = true;
       continue;
     }
     const auto eq = arg.find('=');
@@ -95,6 +106,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     error = "--ra and --dec belong to the own shower, --shower 14";
     return false;
   }
+  if (o.best_direction && !o.graph) {
+    error = "--best-direction draws on the graph of --graph FILE.png";
+    return false;
+  }
   return true;
 }
 
@@ -110,8 +125,11 @@ std::string UsageText() {
          "  --dec DEG           declination of the own shower in degrees (default 32)\n"
          "  --color WHEN        auto, always or never (default auto: on a terminal)\n"
          "  --format FORMAT     text or html (default text)\n"
+         "  --graph FILE.png    also write the efficiency graph as a PNG picture\n"
+         "  --best-direction    draw the best antenna direction on the graph\n"
          "  --help              show this help\n"
          "  --version           show the version\n"
          "\n"
-         "Exit status: 0 on success, 2 on bad input or a usage error.\n";
+         "Exit status: 0 on success, 1 when the picture cannot be written,\n"
+         "2 on bad input or a usage error.\n";
 }

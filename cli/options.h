@@ -16,6 +16,8 @@ struct Options {
   std::optional<std::string> dec;
   ColourMode colour = ColourMode::kAuto;
   OutputFormat format = OutputFormat::kText;
+  std::optional<std::string> graph;  // PNG file for the efficiency graph
+  bool best_direction = false;       // with the best-direction line
   bool help = false;
   bool version = false;
 };

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "ui/results_window.h"
+#include "ui/startup.h"
 #include "ui/toolkit/geometry.h"
 #include "ui/windows.h"
 
@@ -46,13 +47,16 @@ Form2::Form2() {
   Label6->hide();
 
   // No border: the whole 10815 x 7935 twips are drawing area.
-  Picture1 = new QWidget(c);
+  Picture1 = new tk::PictureBox(c);
   Picture1->setObjectName("Picture1");
   tk::PlaceTwips(Picture1, 1080, 600, 10815, 7935);
   tk::SetBackColor(Picture1, kWhite);
+  Picture1->SetDrawWidth(4);
 
   Label1 = MakeLabel(Picture1, "Label1", 1440, 3240, 8175, 375, bold825, Qt::AlignHCenter | Qt::AlignTop);
   Label1->setText(QString::fromUtf8(kRadiantNeverUpNotice));
+  // Opaque: it shows only over an all-black graph.
+  tk::SetBackColor(Label1, kWhite);
   Label1->hide();
 
   Label4 = MakeLabel(Picture1, "Label4", 9720, 7440, 855, 255, tk::DesignFont("MS Sans Serif", 8.25, false),
@@ -70,9 +74,13 @@ Form2::Form2() {
 
   Label2 = MakeLabel(c, "Label2", 960, 8620, 11895, 255, bold825);
 
-  Picture_Rainbow = new QWidget(c);
+  // The border leaves 9 pixel rows, so that the scale's 11 rows of dots,
+  // 10 % apart, close into a solid bar.
+  Picture_Rainbow = new tk::PictureBox(c);
   Picture_Rainbow->setObjectName("Picture_Rainbow");
+  Picture_Rainbow->SetBorder(true);
   tk::PlaceTwips(Picture_Rainbow, 3720, 8880, 5600, 200);
+  tk::SetBackColor(Picture_Rainbow, kWhite);
 
   Label_Rainbow = MakeLabel(c, "Label_Rainbow", 3600, 9120, 6135, 255,
                             tk::DesignFont("MS Sans Serif", 8.25, false));
@@ -89,6 +97,8 @@ Form2::Form2() {
 }
 
 void Form2::Form_Load() {
+  // A window created anew after it was closed has its caption again.
+  setWindowTitle(ProgramCaption());
   Form4& results = TheForm4();
   MoveTwips(results.LeftTwips() + results.WidthTwips(), results.TopTwips());
 }

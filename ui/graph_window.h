@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "ui/toolkit/picture_box.h"
 #include "ui/toolkit/window.h"
 
 class QLabel;
@@ -29,12 +30,12 @@ class Form2 : public tk::Window {
 
   QLabel* Label3;                    // title
   QLabel* Label6;                    // best-direction note
-  QWidget* Picture1;                 // the graph, 721 x 529 pixels
+  tk::PictureBox* Picture1;          // the graph, 721 x 529 pixels
   QLabel* Label1;                    // inside Picture1: radiant never up
   QLabel* Label4;                    // inside Picture1: credit
   std::array<QLabel*, 5> Label10{};  // N/S, NE/SW, E/W, SE/NW, S/N
   QLabel* Label2;                    // hour axis
-  QWidget* Picture_Rainbow;          // colour scale
+  tk::PictureBox* Picture_Rainbow;   // colour scale
   QLabel* Label_Rainbow;             // colour scale captions
   QLabel* Label5;                    // shower not active
 };

@@ -237,6 +237,7 @@ TEST(Cli, UsageErrors) {
       {"--shower", "0"},         {"--shower", "x"},
       {"--ra", "12:34"},         {"--shower", "3", "--dec", "10"},
       {"--color", "sometimes"},  {"--format", "pdf"},
+      {"--best-direction"},      {"--graph="},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));

@@ -92,7 +92,9 @@ TEST_F(Radiant, BestDirectionFolding) {
   const struct {
     double az_deg;
     int best;
-  } cases[] = {{128.268, 38}, {90, 0}, {0, 90}, {359.6, 90}, {270, 0}, {89.5, 0}, {89.49, 179}};
+  } cases[] = {{128.268, 38}, {90, 0},    {0, 90},    {359.6, 90}, {270, 0},   {89.5, 0},
+               {89.49, 179},  {45, 135},  {89.4, 179}, {89.6, 0},   {135, 45},  {180, 90},
+               {269.5, 0},    {300, 30},  {359.4, 89}};
   for (const auto& c : cases) EXPECT_EQ(BestDirection(c.az_deg * State.DegToRad), c.best) << c.az_deg;
 }
 

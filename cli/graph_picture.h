@@ -1,0 +1,21 @@
+// The efficiency graph of a run as a picture file, drawn without any display.
+// Two builds of the tool share main.cpp: radeff-report, which loads no Qt and
+// so starts at once, and radeff-report-graph, which draws the picture with the
+// graph window's own code. The first hands a picture request over to the
+// second.
+#pragma once
+
+#include <string>
+
+// Before the run. In radeff-report: replaces this process by
+// radeff-report-graph from the same folder, with the same arguments, and
+// returns only when that fails, with the reason. In radeff-report-graph:
+// returns an empty text at once.
+std::string HandOverPictureRequest(char** argv);
+
+// After the report (radeff-report-graph only). Writes the graph window's
+// client area, as the user sees it after the drawing, to `path` as PNG at
+// 15 twips to the pixel; with `best_direction` the white line is drawn too.
+// Works on the calculation state that the run has left. Returns false with a
+// message in `error` when the file cannot be written.
+bool WriteGraphPicture(const std::string& path, bool best_direction, std::string& error);

@@ -1,0 +1,185 @@
+// radeff-report --graph: the graph window's client area as a PNG file, made
+// without a display, read back here.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+#include "core/radiant.h"
+#include "core/state.h"
+
+namespace {
+
+constexpr QRgb kBlack = 0xFF000000;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+
+// The client area of 12855 x 9690 twips at 15 twips to the pixel; Picture1
+// (721 x 529) at 1080, 600 twips; its credit label at 9720, 7440 inside it;
+// the notice label at 1440, 3240.
+constexpr QSize kClient(857, 646);
+constexpr QRect kPicture(72, 40, 721, 529);
+constexpr QRect kCredit(72 + 648, 40 + 496, 57, 17);
+constexpr QRect kNotice(72 + 96, 40 + 216, 545, 25);
+
+const QStringList kWorkedCase = {"--home", "JN58KH", "--dx", "JN41IW", "--date", "1986-12-14",
+                                 "--shower", "14",   "--ra", "07:36",  "--dec",  "32.2"};
+
+struct Result {
+  int status = -1;
+  QByteArray out, err;
+};
+
+// Runs the tool where no display is to be had.
+Result RunTool(const QStringList& args, const QString& tool = RADEFF_REPORT_EXE) {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+  env.insert("LC_ALL", "C");
+  process.setProcessEnvironment(env);
+  process.start(tool, args);
+  Result r;
+  if (!process.waitForFinished(60000)) return r;
+  r.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  r.out = process.readAllStandardOutput();
+  r.err = process.readAllStandardError();
+  return r;
+}
+
+// Pixel of the graph point (hour, azimuth) in the picture file: the top-left
+// pixel of its 4-pixel dot, which later dots leave alone.
+QPoint DotCorner(double hour, double azimuth) {
+  const int x = static_cast<int>(std::nearbyint(hour * 721 / 24));
+  const int y = static_cast<int>(std::nearbyint(azimuth * 529 / 180));
+  return kPicture.topLeft() + QPoint(x - 2, y - 2);
+}
+
+// Counts the pixels of one colour in a region, leaving out some rectangles.
+int Count(const QImage& image, const QRect& region, QRgb colour, const QList<QRect>& except = {}) {
+  int n = 0;
+  for (int y = region.top(); y <= region.bottom(); ++y) {
+    for (int x = region.left(); x <= region.right(); ++x) {
+      bool skip = false;
+      for (const QRect& r : except) skip = skip || r.contains(x, y);
+      n += !skip && image.pixel(x, y) == colour;
+    }
+  }
+  return n;
+}
+
+// The worked case placed in this process, for what the core says.
+void PlaceWorkedCase(double hour) {
+  ResetState();
+  SetRunConstants();
+  State.HomeLon = 10.875;
+  State.HomeLat = 48.3125;
+  State.RightAscension = 114;
+  State.Declination = 32.2;
+  State.RunYear = 1986;
+  State.RunMonth = 12;
+  State.RunDay = 14;
+  State.Hour = hour;
+  PlaceRadiant();
+}
+
+}  // namespace
+
+class GraphPictureTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir_;
+
+  QImage Picture(const QStringList& args, const QString& name) {
+    const QString file = dir_.filePath(name);
+    const Result r = RunTool(args + QStringList{"--graph", file});
+    if (r.status != 0) qWarning() << r.status << r.err;
+    return r.status == 0 ? QImage(file) : QImage();
+  }
+
+ private slots:
+  // The report still goes to standard output.
+  void reportAndPicture() {
+    const QString file = dir_.filePath("report.png");
+    const Result r = RunTool(kWorkedCase + QStringList{"--graph", file, "--color", "never"});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QByteArray());
+    QVERIFY(r.out.contains("Meteorshower = MyShower  R.A.= 07:36 DEC= 32.2"));
+    const QImage image(file);
+    QCOMPARE(image.size(), kClient);
+  }
+
+  void colours_data() {
+    QTest::addColumn<double>("hour");
+    QTest::addColumn<double>("azimuth");
+    QTest::newRow("1 h, right angles to the radiant") << 1.0 << 73.0;
+    QTest::newRow("5 h, radiant near 45 deg") << 5.0 << 179.0;
+    QTest::newRow("13 h, radiant down") << 13.0 << 90.0;
+    QTest::newRow("17 h, radiant just up") << 17.0 << 134.0;
+  }
+  void colours() {
+    QFETCH(double, hour);
+    QFETCH(double, azimuth);
+    const QImage image = Picture(kWorkedCase, "colours.png");
+    QVERIFY(!image.isNull());
+    PlaceWorkedCase(hour);
+    const double e = ScatterEfficiency(State.RadiantEl, State.RadiantAz, azimuth * State.DegToRad);
+    static const QRgb palette[16] = {0xFF000000, 0xFF0044DC, 0xFF0072E2, 0xFF009FE8, 0xFF00B34D, 0xFF00D41C,
+                                     0xFF00FF00, 0xFF80FF00, 0xFFC0FF00, 0xFFFFFF00, 0xFFFFDB00, 0xFFFFB600,
+                                     0xFFFF9200, 0xFFFF6D00, 0xFFFF4900, 0xFFFF0000};
+    const QRgb expected = e <= 0 ? kBlack : palette[std::min(static_cast<int>(e * 200 / 6.25), 15)];
+    QCOMPARE(image.pixel(DotCorner(hour, azimuth)), expected);
+  }
+
+  // Blue title text above the graph; white in the graph only where the line
+  // or the credit label is.
+  void titleAndBestDirection() {
+    const QImage plain = Picture(kWorkedCase, "plain.png");
+    const QImage line = Picture(kWorkedCase + QStringList{"--best-direction"}, "line.png");
+    QVERIFY(!plain.isNull() && !line.isNull());
+    QVERIFY(Count(plain, QRect(0, 0, kClient.width(), 20), qRgb(0, 0, 255)) > 100);
+    QCOMPARE(Count(plain, kPicture, kWhite, {kCredit}), 0);
+    QVERIFY(Count(line, kPicture, kWhite, {kCredit}) > 1000);
+    // At 1 h the best direction is 73 deg.
+    const QPoint centre = DotCorner(1, 73) + QPoint(2, 2);
+    QCOMPARE(line.pixel(centre), kWhite);
+    QVERIFY(plain.pixel(centre) != kWhite);
+  }
+
+  // A radiant that never rises: all black but the two labels, no line.
+  void radiantNeverRises() {
+    QStringList args = kWorkedCase;
+    args[args.indexOf("32.2")] = "-60";
+    const QImage image = Picture(args + QStringList{"--best-direction"}, "never.png");
+    QVERIFY(!image.isNull());
+    const int area = kPicture.width() * kPicture.height();
+    QCOMPARE(Count(image, kPicture, kBlack, {kCredit, kNotice}),
+             area - kCredit.width() * kCredit.height() - kNotice.width() * kNotice.height());
+    QVERIFY(Count(image, kNotice, kBlack) < kNotice.width() * kNotice.height());
+  }
+
+  void unwritableFile() {
+    const Result r = RunTool(kWorkedCase + QStringList{"--graph", dir_.filePath("no/such/folder/x.png")});
+    QCOMPARE(r.status, 1);
+    QVERIFY(r.err.startsWith("radeff-report: cannot write"));
+    QVERIFY(r.out.contains("MyShower"));
+  }
+
+  // The text tool hands pictures to radeff-report-graph in its own folder.
+  void pictureToolMissing() {
+    const QString alone = dir_.filePath("alone");
+    QVERIFY(QDir().mkpath(alone));
+    QVERIFY(QFile::copy(RADEFF_REPORT_EXE, alone + "/radeff-report"));
+    const QString file = dir_.filePath("missing.png");
+    const Result r = RunTool(kWorkedCase + QStringList{"--graph", file}, alone + "/radeff-report");
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.out, QByteArray());
+    QVERIFY(r.err.startsWith("radeff-report: cannot start " + alone.toUtf8() + "/radeff-report-graph"));
+    QVERIFY(!QFile::exists(file));
+    // The text report needs no second tool.
+    QCOMPARE(RunTool(kWorkedCase, alone + "/radeff-report").status, 0);
+  }
+};
+
+QTEST_MAIN(GraphPictureTest)
+#include "tst_graph_picture.moc"

@@ -1,0 +1,170 @@
+// The picture box: user scale, dots of a draw width, the persistent image
+// and reading pixels back from it.
+#include <QPainter>
+#include <QtTest>
+
+#include "ui/toolkit/geometry.h"
+#include "ui/toolkit/picture_box.h"
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kRed = 0x0000FF;
+constexpr std::uint32_t kBlue = 0xFF0000;
+
+// A box inside a window, so that it takes exactly the size given (a window
+// of its own may be held to a minimum size).
+struct Boxed {
+  QWidget window;
+  tk::PictureBox& box = *new tk::PictureBox(&window);
+  explicit Boxed(int width, int height, std::uint32_t back = kWhite) {
+    box.resize(width, height);
+    tk::SetBackColor(&box, back);
+    box.Cls();
+  }
+};
+
+// The pixels of the image that are not white, as a set of positions.
+QList<QPoint> Painted(const tk::PictureBox& box) {
+  QList<QPoint> points;
+  for (int y = 0; y < box.Image().height(); ++y)
+    for (int x = 0; x < box.Image().width(); ++x)
+      if (box.GetPixel(x, y) != kWhite) points.append(QPoint(x, y));
+  return points;
+}
+
+QList<QPoint> Square(int left, int top, int right, int bottom) {
+  QList<QPoint> points;
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) points.append(QPoint(x, y));
+  return points;
+}
+
+}  // namespace
+
+class TestPictureBox : public QObject {
+  Q_OBJECT
+ private slots:
+  void UserScaleToPixels_data();
+  void UserScaleToPixels();
+  void Dots_data();
+  void Dots();
+  void ColoursAndReadBack();
+  void ClsTakesTheBackgroundColour();
+  void BorderLeavesASmallerDrawingArea();
+  void RepaintsFromTheImage();
+};
+
+// A 721 x 529 box scaled (0, 0)-(24, 180), as the graph uses it.
+void TestPictureBox::UserScaleToPixels_data() {
+  QTest::addColumn<double>("x");
+  QTest::addColumn<double>("y");
+  QTest::addColumn<QPoint>("pixel");
+  QTest::newRow("top-left corner") << 0.0 << 0.0 << QPoint(0, 0);
+  QTest::newRow("bottom-right corner lies just outside") << 24.0 << 180.0 << QPoint(721, 529);
+  QTest::newRow("middle: halves to even") << 12.0 << 90.0 << QPoint(360, 264);  // 360.5, 264.5
+  QTest::newRow("last graph column, 23.95 h") << 23.95 << 179.5 << QPoint(719, 528);
+  QTest::newRow("left of the area") << -1.0 << 0.0 << QPoint(-30, 0);  // -30.04
+}
+
+void TestPictureBox::UserScaleToPixels() {
+  QFETCH(double, x);
+  QFETCH(double, y);
+  QFETCH(QPoint, pixel);
+  Boxed b(721, 529);
+  tk::PictureBox& box = b.box;
+  box.SetScale(0, 0, 24, 180);
+  QCOMPARE(box.PixelPosition(x, y), pixel);
+  QCOMPARE(box.ScaleX(24), 721.0);
+  QCOMPARE(box.ScaleY(90), 264.5);
+}
+
+// A 10 x 10 box scaled (0, 0)-(20, 20): one pixel is two user units, so odd
+// units fall on half pixels.
+void TestPictureBox::Dots_data() {
+  QTest::addColumn<int>("width");
+  QTest::addColumn<double>("x");
+  QTest::addColumn<double>("y");
+  QTest::addColumn<QList<QPoint>>("pixels");
+  QTest::newRow("width 1 is one pixel") << 1 << 8.0 << 4.0 << QList<QPoint>{QPoint(4, 2)};
+  QTest::newRow("half pixels round to even") << 1 << 3.0 << 5.0 << QList<QPoint>{QPoint(2, 2)};
+  QTest::newRow("width 4 centred, one more up and left") << 4 << 10.0 << 10.0 << Square(3, 3, 6, 6);
+  QTest::newRow("width 3 centred") << 3 << 10.0 << 10.0 << Square(4, 4, 6, 6);
+  QTest::newRow("clipped at the top-left") << 4 << 0.0 << 0.0 << Square(0, 0, 1, 1);
+  QTest::newRow("clipped at the bottom-right") << 4 << 20.0 << 20.0 << Square(8, 8, 9, 9);
+  QTest::newRow("wholly outside draws nothing") << 4 << 30.0 << 10.0 << QList<QPoint>{};
+  QTest::newRow("far outside draws nothing") << 4 << -1e300 << 1e300 << QList<QPoint>{};
+  QTest::newRow("no number draws nothing") << 4 << qQNaN() << 10.0 << QList<QPoint>{};
+}
+
+void TestPictureBox::Dots() {
+  QFETCH(int, width);
+  QFETCH(double, x);
+  QFETCH(double, y);
+  QFETCH(QList<QPoint>, pixels);
+  Boxed b(10, 10);
+  tk::PictureBox& box = b.box;
+  box.SetScale(0, 0, 20, 20);
+  box.SetDrawWidth(width);
+  box.PSet(x, y, kRed);
+  QCOMPARE(Painted(box), pixels);
+}
+
+void TestPictureBox::ColoursAndReadBack() {
+  Boxed b(10, 10);
+  tk::PictureBox& box = b.box;
+  box.PSet(1, 1, kBlue);
+  box.PSet(2, 2, 0);
+  box.PSet(3, 3, 0x123456);
+  QCOMPARE(box.GetPixel(1, 1), kBlue);
+  QCOMPARE(box.Image().pixelColor(1, 1), QColor(0, 0, 255));
+  QCOMPARE(box.GetPixel(2, 2), 0u);  // black reads as 0
+  QCOMPARE(box.GetPixel(3, 3), 0x123456u);
+  QCOMPARE(box.GetPixel(0, 0), kWhite);
+  // Outside the image: never 0, so never taken for black.
+  for (const QPoint& p : {QPoint(-1, 0), QPoint(0, -1), QPoint(10, 0), QPoint(0, 10)})
+    QCOMPARE(box.GetPixel(p.x(), p.y()), tk::kInvalidColour);
+}
+
+void TestPictureBox::ClsTakesTheBackgroundColour() {
+  Boxed b(6, 4, kRed);
+  tk::PictureBox& box = b.box;
+  box.SetDrawWidth(2);
+  box.PSet(3, 2, 0);
+  QVERIFY(!Painted(box).isEmpty());
+  tk::SetBackColor(&box, kWhite);
+  box.Cls();
+  QCOMPARE(Painted(box), QList<QPoint>{});
+}
+
+// The border takes 2 pixels on every side; the scale spans what is left.
+void TestPictureBox::BorderLeavesASmallerDrawingArea() {
+  Boxed b(373, 13);
+  tk::PictureBox& box = b.box;
+  box.SetBorder(true);
+  QCOMPARE(box.Image().size(), QSize(369, 9));
+  box.SetScale(0, 0, 100, 100);
+  QCOMPARE(box.PixelPosition(99.8, 90), QPoint(368, 8));
+  QCOMPARE(box.PixelPosition(100, 100), QPoint(369, 9));
+  box.SetBorder(false);
+  QCOMPARE(box.Image().size(), QSize(373, 13));
+}
+
+// What the box shows on screen is its image, also after it was covered.
+void TestPictureBox::RepaintsFromTheImage() {
+  Boxed b(20, 20);
+  tk::PictureBox& box = b.box;
+  box.SetBorder(true);
+  box.Cls();
+  box.SetScale(0, 0, 16, 16);
+  box.SetDrawWidth(4);
+  box.PSet(8, 8, kBlue);
+  const QImage shown = box.grab().toImage();
+  QCOMPARE(shown.pixelColor(2 + 8, 2 + 8), QColor(0, 0, 255));  // inside the border
+  QCOMPARE(shown.pixelColor(2 + 8, 2 + 6), QColor(0, 0, 255));
+  QCOMPARE(shown.pixelColor(2 + 8, 2 + 5), QColor(255, 255, 255));
+  QVERIFY(shown.pixelColor(0, 0) != QColor(255, 255, 255));  // the border
+}
+
+QTEST_MAIN(TestPictureBox)
+#include "tst_picture_box.moc"

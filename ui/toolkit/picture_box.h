@@ -1,0 +1,72 @@
+// Picture box: a drawing surface with a user coordinate scale, solid dots of
+// a draw width, and a persistent backing image that the box repaints itself
+// from and that single pixels can be read back from. Colours are 0x00BBGGRR.
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+#include <QPoint>
+#include <cstdint>
+
+namespace tk {
+
+// What GetPixel gives for a position outside the image: not black, and no
+// colour a pixel can have.
+constexpr std::uint32_t kInvalidColour = 0xFFFFFFFF;
+
+class PictureBox : public QFrame {
+  Q_OBJECT
+ public:
+  explicit PictureBox(QWidget* parent = nullptr);
+
+  // A sunken 2-pixel border; the drawing area is the box less the border.
+  void SetBorder(bool border);
+
+  // User scale: (left, top) is the top-left corner of the drawing area and
+  // (right, bottom) its bottom-right corner, in user units. Default: pixels.
+  void SetScale(double left, double top, double right, double bottom);
+
+  // Width in pixels of the dots that PSet draws (at least 1).
+  void SetDrawWidth(int pixels);
+  int DrawWidth() const { return draw_width_; }
+
+  // Fills the image with the background colour (the palette's Window role).
+  void Cls();
+
+  // A solid square dot DrawWidth pixels wide at the user point (x, y). Its
+  // centre pixel is the point's PixelPosition; an even width takes one pixel
+  // more above and left of it. Clipped to the image; shown on screen when
+  // the box next repaints (at the next pass of the event queue).
+  void PSet(double x, double y, std::uint32_t bgr);
+
+  // Distances of the user scale in pixels of the drawing area, unrounded.
+  double ScaleX(double distance) const;
+  double ScaleY(double distance) const;
+  // Position of a user point in pixels from the drawing area's top-left,
+  // rounded to the nearest pixel, halves to the even neighbour.
+  QPoint PixelPosition(double x, double y) const;
+
+  // Colour of the image's pixel at (x, y) from the drawing area's top-left,
+  // as 0x00BBGGRR (black is 0); kInvalidColour outside the image.
+  std::uint32_t GetPixel(int x, int y) const;
+
+  // The persistent image, the size of the drawing area.
+  const QImage& Image() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // Sizes the image to the drawing area. A hidden widget gets its resize
+  // event only when shown, so every use of the image calls this first.
+  void FitImage() const;
+
+  mutable QImage image_;
+  double scale_left_ = 0, scale_top_ = 0;
+  // User units per drawing area; 0 means "pixels" (the area's own size).
+  double scale_width_ = 0, scale_height_ = 0;
+  int draw_width_ = 1;
+};
+
+}  // namespace tk
