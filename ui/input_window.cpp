@@ -320,8 +320,10 @@ void Form3::Command1_Click() {
 
   settings_bridge::StoreLocators();
   if (OwnShowerSelected()) {
-    State.RAText = Text(Rektaszension_TextBox);
-    StrictNumber(Text(Deklination_TextBox), State.Declination);  // valid by now
+    // Row 14 took the declination by its leading number, which stops at a
+    // decimal comma ("32,2" gave 32); the run reads row 14, so it gets the
+    // checked value now, and RAText and Declination with it.
+    TakeOwnShower(Text(Rektaszension_TextBox), Text(Deklination_TextBox));
     settings_bridge::StoreOwnShower();
   }
 

@@ -46,6 +46,8 @@ Form4::Form4() {
   setObjectName("Form4");
   BuildLayout();
   connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
+  connect(Command4, &QPushButton::clicked, this, &Form4::Command4_Click);
+  connect(Command3, &QPushButton::clicked, this, &Form4::Command3_Click);
   connect(About, &QAction::triggered, this, &Form4::About_Click);
   connect(this, &tk::Window::QueryUnload, this, &Form4::Form_QueryUnload);
 }

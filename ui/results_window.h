@@ -39,6 +39,9 @@ class Form4 : public tk::Window, public RunHost {
   void BuildLayout();
 
   void Command1_Click();
+  // The graph's buttons, with the graph in efficiency_graph.cpp.
+  void Command4_Click();
+  void Command3_Click();
   void About_Click();
   void Form_QueryUnload(bool& accept_close);
 };

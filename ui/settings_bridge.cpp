@@ -1,16 +1,98 @@
 #include "ui/settings_bridge.h"
 
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "settings/location.h"
+#include "settings/settings.h"
+#include "ui/graph_window.h"
+#include "ui/input_window.h"
+#include "ui/results_window.h"
+#include "ui/toolkit/controls.h"
+#include "ui/toolkit/effects.h"
+#include "ui/toolkit/geometry.h"
+#include "ui/windows.h"
+#include "update/update_check.h"
+
 namespace settings_bridge {
 
-std::string IniPath(const std::string& programFolder, const std::string& fileName) {
-  return programFolder + '/' + fileName;
+namespace {
+
+std::string g_folder;  // empty: the program's own folder
+
+// A window edge in whole twips. The file may hold any single; edges beyond
+// the largest widget size Qt allows are taken at that bound, which keeps
+// the conversion to int and the pixel arithmetic after it defined.
+int EdgeTwips(Single twips) {
+  constexpr double kFarthest = double(QWIDGETSIZE_MAX) * tk::kTwipsPerPixel;
+  return static_cast<int>(std::lround(std::clamp<double>(twips, -kFarthest, kFarthest)));
 }
 
-void Load() {}
-void Save() {}
-void StoreLocators() {}
-void StoreOwnShower() {}
-void AutoUpdateClicked() {}
-void CheckForUpdatesPressed() {}
+// The windows as the settings procedures see them. Each call finds the
+// window anew: the results and graph windows are discarded and made again
+// while the program runs.
+class WindowsHost final : public SettingsHost {
+ public:
+  bool AutoUpdateTicked() const override { return TheForm3().CheckBox_AutoUpdate->Value() != 0; }
+  // A change raises the box's Click, and so AutoUpdateClick, before returning.
+  void SetAutoUpdateTicked(bool ticked) override { TheForm3().CheckBox_AutoUpdate->SetValue(ticked ? 1 : 0); }
+
+  Single ResultsLeft() const override { return static_cast<Single>(TheForm4().LeftTwips()); }
+  Single ResultsTop() const override { return static_cast<Single>(TheForm4().TopTwips()); }
+  void SetResultsLeft(Single twips) override {
+    Form4& results = TheForm4();
+    results.MoveTwips(EdgeTwips(twips), results.TopTwips());
+  }
+  void SetResultsTop(Single twips) override {
+    Form4& results = TheForm4();
+    results.MoveTwips(results.LeftTwips(), EdgeTwips(twips));
+  }
+  Single ResultsWidth() const override { return static_cast<Single>(TheForm4().WidthTwips()); }
+  Single ResultsHeight() const override { return static_cast<Single>(TheForm4().HeightTwips()); }
+  Single GraphWidth() const override { return static_cast<Single>(TheForm2().WidthTwips()); }
+  Single ScreenWidth() const override { return static_cast<Single>(tk::Fx().ScreenSizeTwips().width()); }
+  Single ScreenHeight() const override { return static_cast<Single>(tk::Fx().ScreenSizeTwips().height()); }
+
+  // Says nothing when there is no newer version; a failed fetch shows its box.
+  void CheckForUpdate() override { ::CheckForUpdate(); }
+};
+
+WindowsHost g_host;
+
+// Installed by every entry that needs it, so that none relies on a
+// start-up having run first.
+void InstallHost() { SetSettingsHost(&g_host); }
+
+}  // namespace
+
+std::string IniPath(const std::string& programFolder, const std::string& fileName) {
+  if (!g_folder.empty()) return (std::filesystem::path(g_folder) / fileName).string();
+  return SettingsFilePath(programFolder, fileName);
+}
+
+void SetSettingsFolder(const std::string& folder) { g_folder = folder; }
+
+void Load() {
+  InstallHost();
+  LoadSettings();
+}
+
+void Save() {
+  InstallHost();
+  SaveSettings();
+}
+
+void StoreLocators() { SaveLocators(); }
+
+void StoreOwnShower() { SaveOwnShower(); }
+
+void AutoUpdateClicked() {
+  InstallHost();
+  AutoUpdateClick();
+}
+
+void CheckForUpdatesPressed() { CheckForUpdatesClicked(); }
 
 }  // namespace settings_bridge

@@ -1,17 +1,25 @@
 // The places where the windows read and write the settings file and start the
-// update check, each behind one call. For now they keep the start-up
-// defaults in force and write nothing.
+// update check, each behind one call, and the windows as the settings
+// procedures see them.
 #pragma once
 
 #include <string>
 
 namespace settings_bridge {
 
-// The settings file's full path, for a file of that name beside the program.
+// The settings file's full path for a file of that name: beside the program
+// when a file can be written there, else in the user's configuration folder;
+// in the folder set with SetSettingsFolder when there is one.
 std::string IniPath(const std::string& programFolder, const std::string& fileName);
 
+// Keeps the settings file in `folder` instead of beside the program, so that
+// tests never touch the build tree; empty goes back to the program's folder.
+// Takes effect when the start-up next builds IniPath.
+void SetSettingsFolder(const std::string& folder);
+
 // Start-up: read the settings file into the state (creating it when missing
-// or older), place the results window and set the update check box.
+// or older), place the results window and set the update check box, whose
+// Click may run the automatic update check inside.
 void Load();
 // Closing the results window: write every key.
 void Save();

@@ -59,6 +59,7 @@ void PrepareGraphWindow(std::uint32_t back) {
   graph.Label5->hide();
   graph.Label6->hide();
   graph.Label6->setText(QString::fromUtf8(kBestDirectionNote));
+  graph.Picture1->SetDrawWidth(4);
 }
 
 void ShowInputWindow() {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "core/convert.h"
 #include "core/run.h"
 #include "core/state.h"
 #include "report/report_sink.h"
@@ -38,6 +39,7 @@ class RunTest : public QObject {
 
  private slots:
   void init() { fx_ = tk::FakeEffects(); }
+  void cleanup() { SetDecimalSeparator('.'); }
   void cleanupTestCase() { UnloadAllWindows(); }
 
   void reportAsTheWriterMakesIt_data() {
@@ -103,6 +105,34 @@ class RunTest : public QObject {
           QFAIL(qPrintable(QString("colour at %1 in \"%2\"").arg(at).arg(text)));
       }
     }
+  }
+
+  // Under a decimal comma the run takes the typed declination whole, not
+  // just its leading number.
+  void ownShowerUnderADecimalComma_data() {
+    QTest::addColumn<QString>("dec");
+    QTest::addColumn<double>("declination");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("32,2") << "32,2" << 32.2 << "DEC= 32,2";
+    QTest::newRow("-0,5") << "-0,5" << -0.5 << "DEC=-00,5";
+  }
+  void ownShowerUnderADecimalComma() {
+    QFETCH(QString, dec);
+    QFETCH(double, declination);
+    QFETCH(QString, shown);
+    SetDecimalSeparator(',');
+    fx_.today = QDate(1986, 12, 14);
+    test::StartProgram();
+    Input().SetShowerIndex(test::kOwnShower);
+    test::Type(Input().Deklination_TextBox, dec);
+
+    test::ClickStart();
+
+    QVERIFY(TheForm4().isVisible());
+    QCOMPARE(State.ShowerDec(14), declination);
+    QCOMPARE(State.Declination, declination);
+    const QString showerLine = "Meteorshower = MyShower  R.A.= 07:36 " + shown + "\r\n";
+    QVERIFY(TheForm4().RichTextBox1->Text().contains(showerLine));
   }
 
   void enterPressesStart_data() {

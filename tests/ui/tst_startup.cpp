@@ -139,33 +139,41 @@ class StartUpTest : public QObject {
     QVERIFY2(client.contains(box), qPrintable(QDebug::toString(box) + " in " + QDebug::toString(client)));
   }
 
-  // Without a saved position the results window moves so that its centre
-  // stands where the graph window's would.
+  // The results window goes to the position in the settings file. Without
+  // one (0) it moves so that its centre stands where the graph window's
+  // would: from 0 when the load has taken the 0 from the file, from its
+  // designed place 9015, 6480 when the file's value is not a number.
   void resultsWindowPosition_data() {
-    QTest::addColumn<QString>("savedLeft");
-    QTest::addColumn<QString>("savedTop");
+    QTest::addColumn<QByteArray>("position");
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("top");
-    QTest::newRow("saved position") << "1200" << "900" << 1200 << 900;
-    QTest::newRow("left of exactly 0 counts as none") << "0" << "900" << -1 << 900;
-    QTest::newRow("nothing saved") << "" << "" << -1 << -1;
+    QTest::newRow("saved position") << QByteArray("Left= 1200\r\nTop= 900") << 1200 << 900;
+    QTest::newRow("saved negative position") << QByteArray("Left=-2700\r\nTop= 45") << -2700 << 45;
+    QTest::newRow("left of exactly 0 counts as none")
+        << QByteArray("Left= 0\r\nTop= 900") << kFromZero << 900;
+    QTest::newRow("nothing saved") << QByteArray() << kFromZero << kFromZero;
+    QTest::newRow("left not a number") << QByteArray("Left=abc\r\nTop= 900") << kFromDesigned << 900;
   }
   void resultsWindowPosition() {
-    QFETCH(QString, savedLeft);
-    QFETCH(QString, savedTop);
+    QFETCH(QByteArray, position);
     QFETCH(int, left);
     QFETCH(int, top);
-    UnloadAllWindows();
-    ResetState();
-    State.SavedLeft = savedLeft.toStdString();
-    State.SavedTop = savedTop.toStdString();
-    TheForm4();
-    // -1: from the designed place, 9015 and 6480, by the outer sizes.
-    if (left == -1) left = 9015 + TheForm4().WidthTwips() / 2 - TheForm2().WidthTwips() / 2;
-    if (top == -1) top = 6480 + TheForm4().HeightTwips() / 2 - TheForm2().HeightTwips() / 2;
-    QVERIFY2(qAbs(TheForm4().LeftTwips() - left) <= 15, qPrintable(QString::number(TheForm4().LeftTwips())));
-    QVERIFY2(qAbs(TheForm4().TopTwips() - top) <= 15, qPrintable(QString::number(TheForm4().TopTwips())));
+    QByteArray settings = "[Version]\r\nVersion=1.61\r\n[AutoUpdateCheck]\r\nUpdateCheck=off\r\n";
+    if (!position.isEmpty()) settings += "[Position]\r\n" + position + "\r\n";
+    test::StartProgramWith(settings);
+    const Form4& results = TheForm4();
+    const int halfWidths = results.WidthTwips() / 2 - TheForm2().WidthTwips() / 2;
+    const int halfHeights = results.HeightTwips() / 2 - TheForm2().HeightTwips() / 2;
+    if (left == kFromZero) left = halfWidths;
+    if (left == kFromDesigned) left = 9015 + halfWidths;
+    if (top == kFromZero) top = halfHeights;
+    QVERIFY2(qAbs(results.LeftTwips() - left) <= 15, qPrintable(QString::number(results.LeftTwips())));
+    QVERIFY2(qAbs(results.TopTwips() - top) <= 15, qPrintable(QString::number(results.TopTwips())));
   }
+
+ private:
+  static constexpr int kFromZero = -100000;
+  static constexpr int kFromDesigned = -100001;
 };
 
 QTEST_MAIN(StartUpTest)

@@ -1,0 +1,5 @@
+# Fails when FILE exists: a window test has written the settings file beside
+# the test programs instead of in a temporary folder of its own.
+if(EXISTS "${FILE}")
+  message(FATAL_ERROR "${FILE} was left by a window test")
+endif()
