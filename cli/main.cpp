@@ -14,6 +14,7 @@
 #include "cli/graph_picture.h"
 #include "cli/options.h"
 #include "core/convert.h"
+#include "core/program.h"
 #include "core/run.h"
 #include "core/sidereal.h"
 #include "core/state.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr const char* kAppVersion = "1.61";
 constexpr int kNoPicture = 1;
 constexpr int kBadInput = 2;
 
@@ -59,7 +59,7 @@ class Host : public ReportingRunHost {
   std::optional<std::string> caption_;
 };
 
-std::string Caption() { return std::string("RADEFF V") + kAppVersion + "    MS Efficiency Calculator by XY0ABC"; }
+std::string Caption() { return std::string("RADEFF V") + program::kVersion + "    MS Efficiency Calculator by XY0ABC"; }
 
 void Print(std::string_view text, std::FILE* to) { std::fwrite(text.data(), 1, text.size(), to); }
 
@@ -89,14 +89,14 @@ std::string UpperCase(std::string text) {
   return text;
 }
 
-// The start-up's defaults: locators from the options, the own shower's
-// "07:36" and 32 until the options say otherwise.
+// The start-up's defaults: locators from the options, the program's own
+// shower until the options say otherwise.
 void SetDefaults(const Options& o) {
-  State.AppVersion = kAppVersion;
+  State.AppVersion = program::kVersion;
   State.HomeLocator = o.home;
   State.DXLocator = o.dx;
-  State.RAText = "07:36";
-  State.Declination = 32;
+  State.RAText = program::kOwnShowerRA;
+  State.Declination = program::kOwnShowerDeclination;
 }
 
 // The checks of the Start button, in its order; the first failure's message,
@@ -207,7 +207,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.version) {
-    Print(std::string("RADEFF V") + kAppVersion + "\n", stdout);
+    Print(std::string("RADEFF V") + program::kVersion + "\n", stdout);
     return 0;
   }
   if (options.graph) {

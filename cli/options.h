@@ -4,12 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "core/program.h"
+
 enum class ColourMode { kAuto, kAlways, kNever };
 enum class OutputFormat { kText, kHtml };
 
 struct Options {
-  std::string home = "JN58KH";
-  std::string dx = "IP62OA";
+  std::string home = program::kHomeLocator;
+  std::string dx = program::kDXLocator;
   std::optional<std::string> date;  // "YYYY-MM-DD"; today when absent
   std::optional<int> shower;        // catalogue row 1-14
   std::optional<std::string> ra;    // own shower only

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/convert.h"
+#include "core/program.h"
 #include "core/state.h"
 #include "ui/graph_window.h"
 #include "ui/input_window.h"
@@ -29,18 +30,18 @@ double SavedEdge(const std::string& text) {
 }
 
 void SetFixedValuesAndDefaults() {
-  State.AppVersion = "1.61";
-  State.AppDate = "21.04.2025";
+  State.AppVersion = program::kVersion;
+  State.AppDate = program::kDate;
   const QString caption = ProgramCaption();
   TheForm2().setWindowTitle(caption);
   TheForm3().setWindowTitle(caption);
   TheForm4().setWindowTitle(caption);
-  State.HomeLocator = "JN58KH";
-  State.DXLocator = "IP62OA";
-  State.RAText = "07:36";
-  State.Declination = 32;
-  State.UpdateCheck = "on";
-  State.IniFileName = "radeff.ini";
+  State.HomeLocator = program::kHomeLocator;
+  State.DXLocator = program::kDXLocator;
+  State.RAText = program::kOwnShowerRA;
+  State.Declination = program::kOwnShowerDeclination;
+  State.UpdateCheck = program::kUpdateCheck;
+  State.IniFileName = program::kIniFileName;
   const std::string folder = QCoreApplication::applicationDirPath().toStdString();
   State.IniPath = settings_bridge::IniPath(folder, State.IniFileName);
 }

@@ -1,0 +1,17 @@
+// The program's fixed values and the defaults its start-up puts in force
+// before the settings file is read. The window program and the report tool
+// share them.
+#pragma once
+
+namespace program {
+
+inline constexpr const char* kVersion = "1.61";
+inline constexpr const char* kDate = "21.04.2025";  // release date
+inline constexpr const char* kHomeLocator = "JN58KH";
+inline constexpr const char* kDXLocator = "IP62OA";
+inline constexpr const char* kOwnShowerRA = "07:36";
+inline constexpr double kOwnShowerDeclination = 32;  // degrees
+inline constexpr const char* kUpdateCheck = "on";
+inline constexpr const char* kIniFileName = "radeff.ini";
+
+}  // namespace program
