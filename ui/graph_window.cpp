@@ -1,5 +1,6 @@
 #include "ui/graph_window.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -14,6 +15,19 @@ namespace {
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kBlue = 0xFF0000;
 constexpr std::uint32_t kRed = 0x0000FF;
+
+// The hour axis and the scale captions are rows of blanks and numbers laid
+// out for the window's original sans-serif face, whose blanks are wider than
+// those of the face that stands in for it here. Spacing the letters so that
+// one step of the caption ("00" and four blanks; "20%" and 18 blanks) spans
+// one step of the picture keeps each number under its place in the graph.
+void FitPitch(QLabel* label, const QString& step, double step_pixels) {
+  QFont font = label->font();
+  font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+  const double natural = QFontMetricsF(font).horizontalAdvance(step);
+  font.setLetterSpacing(QFont::AbsoluteSpacing, (step_pixels - natural) / step.size());
+  label->setFont(font);
+}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
                   const QFont& font, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
@@ -73,6 +87,7 @@ Form2::Form2() {
   }
 
   Label2 = MakeLabel(c, "Label2", 960, 8620, 11895, 255, bold825);
+  FitPitch(Label2, "00    ", tk::Px(10815) / 24.0);  // one hour of Picture1
 
   // The border leaves 9 pixel rows, so that the scale's 11 rows of dots,
   // 10 % apart, close into a solid bar.
@@ -84,6 +99,7 @@ Form2::Form2() {
 
   Label_Rainbow = MakeLabel(c, "Label_Rainbow", 3600, 9120, 6135, 255,
                             tk::DesignFont("MS Sans Serif", 8.25, false));
+  FitPitch(Label_Rainbow, "20%" + QString(18, ' '), tk::Px(5600) / 5.0);  // 20 % of the scale
 
   Label5 = MakeLabel(c, "Label5", 3480, 9300, 6015, 375, tk::DesignFont("MS Sans Serif", 13.5, true),
                      Qt::AlignHCenter | Qt::AlignTop);

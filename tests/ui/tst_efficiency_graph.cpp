@@ -1,5 +1,6 @@
 // The efficiency graph and the best-direction line, driven through the
 // results window's buttons after a calculation run.
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -236,6 +237,25 @@ void EfficiencyGraphTest::windowBesideTheResultsAndItsCaptions() {
     for (int y = 0; y < image.height(); ++y) QCOMPARE(scale.GetPixel(x, y), kPalette[band]);
   }
   QCOMPARE(CountColour(image, kWhite), 0);
+
+  // Each hour number stands over its hour of the picture, and each scale
+  // caption over its place on the bar, within a few pixels.
+  auto centre_of = [](const QLabel* label, int index, int length) {
+    const QFontMetricsF m(label->font());
+    const QString text = label->text();
+    return label->x() + m.horizontalAdvance(text.left(index)) +
+           m.horizontalAdvance(text.mid(index, length)) / 2;
+  };
+  const double hour_px = graph.Picture1->width() / 24.0;
+  for (int hour : {0, 12, 24}) {
+    const double expected = graph.Picture1->x() + hour * hour_px;
+    QVERIFY2(std::fabs(centre_of(graph.Label2, 6 * hour, 2) - expected) < 4, qPrintable(QString::number(hour)));
+  }
+  const double fifth = graph.Picture_Rainbow->width() / 5.0;
+  for (int step : {0, 5}) {
+    const double expected = graph.Picture_Rainbow->x() + step * fifth;
+    QVERIFY2(std::fabs(centre_of(graph.Label_Rainbow, 21 * step + 1, 2) - expected) < 6, qPrintable(QString::number(step)));
+  }
 }
 
 // Events run after every column: the hours seen then are those of the 480
