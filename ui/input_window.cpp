@@ -29,6 +29,15 @@
 
 namespace {
 
+// Upper case one character at a time, so that the length stays what was
+// typed (QString::toUpper maps "ß" to "SS", which would let five characters
+// pass as a six-character locator).
+std::string UpperCase(const QString& text) {
+  QString upper = text;
+  for (QChar& c : upper) c = c.toUpper();
+  return upper.toStdString();
+}
+
 // 0x00BBGGRR
 constexpr std::uint32_t kTeal = 0xC0C000;       // (0, 192, 192)
 constexpr std::uint32_t kYellow = 0x00FFFF;     // (255, 255, 0)
@@ -291,11 +300,11 @@ void Form3::Command1_Click() {
 
   if (Calendar1->Day() == 0) return Reject(nullptr, InputMessage::kSelectDay);
 
-  State.HomeLocator = LocatorHome_TextBox->text().toUpper().toStdString();
+  State.HomeLocator = UpperCase(LocatorHome_TextBox->text());
   if (!ValidLocator(State.HomeLocator)) return Reject(LocatorHome_TextBox, InputMessage::kHomeLocator);
   LocatorHome_TextBox->SetBackColor(WindowBackground());
 
-  State.DXLocator = LocatorDX_TextBox->text().toUpper().toStdString();
+  State.DXLocator = UpperCase(LocatorDX_TextBox->text());
   if (!ValidLocator(State.DXLocator)) return Reject(LocatorDX_TextBox, InputMessage::kDXLocator);
   LocatorDX_TextBox->SetBackColor(WindowBackground());
 

@@ -95,10 +95,18 @@ inline Form3& Input() { return TheForm3(); }
 inline Form4& Results() { return TheForm4(); }
 
 // Replaces a field's text as typing would: Change runs on every keystroke.
+// Characters that QTest cannot type as keys are entered as a keyboard's
+// input method would, one at a time.
 inline void Type(tk::TextBox* field, const QString& text) {
   field->selectAll();
   QTest::keyClick(field, Qt::Key_Delete);
-  QTest::keyClicks(field, text);
+  for (const QChar c : text) {
+    if (c.unicode() < 0x80) {
+      QTest::keyClick(field, c.toLatin1());
+    } else {
+      field->insert(QString(c));
+    }
+  }
 }
 
 inline void ClickStart() { QTest::mouseClick(Input().Command1, Qt::LeftButton); }

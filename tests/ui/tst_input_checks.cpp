@@ -63,6 +63,13 @@ class InputChecksTest : public QObject {
         << "JN58" << "IP62OA" << false << "" << "" << home << "LocatorHome_TextBox" << "";
     QTest::newRow("both locators invalid: only home reported")
         << "SN58KH" << "JN58YA" << false << "" << "" << home << "LocatorHome_TextBox" << "";
+    // Upper-casing must keep the length: a full mapping turns the sharp s
+    // into "SS" and would let five characters pass as a locator.
+    QTest::newRow("five characters with a sharp s")
+        << QString::fromUtf8("jn58\u00df") << "IP62OA" << false << "" << "" << home << "LocatorHome_TextBox" << "";
+    QTest::newRow("DX locator with a ligature")
+        << "JN58KH" << QString::fromUtf8("ip6\ufb00") << false << "" << "" << dx << "LocatorDX_TextBox"
+        << "LocatorHome_TextBox";
     QTest::newRow("DX locator invalid, lower-case home passes")
         << "jn58kh" << "JN58K1" << false << "" << "" << dx << "LocatorDX_TextBox" << "LocatorHome_TextBox";
     QTest::newRow("right ascension 24:00, declination invalid too")
