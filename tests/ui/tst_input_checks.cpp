@@ -68,7 +68,7 @@ class InputChecksTest : public QObject {
     QTest::newRow("five characters with a sharp s")
         << QString::fromUtf8("jn58\u00df") << "IP62OA" << false << "" << "" << home << "LocatorHome_TextBox" << "";
     QTest::newRow("DX locator with a ligature")
-        << "JN58KH" << QString::fromUtf8("ip6\ufb00") << false << "" << "" << dx << "LocatorDX_TextBox"
+        << "JN58KH" << QString::fromUtf8("ip62\ufb00") << false << "" << "" << dx << "LocatorDX_TextBox"
         << "LocatorHome_TextBox";
     QTest::newRow("DX locator invalid, lower-case home passes")
         << "jn58kh" << "JN58K1" << false << "" << "" << dx << "LocatorDX_TextBox" << "LocatorHome_TextBox";
