@@ -59,8 +59,6 @@ class Host : public ReportingRunHost {
   std::optional<std::string> caption_;
 };
 
-std::string Caption() { return std::string("RADEFF V") + program::kVersion + "    MS Efficiency Calculator by XY0ABC"; }
-
 void Print(std::string_view text, std::FILE* to) { std::fwrite(text.data(), 1, text.size(), to); }
 
 int BadInput(std::string_view message) {
@@ -111,7 +109,7 @@ std::optional<std::string_view> CheckInput(const std::string& ra, const std::str
 
 std::string HtmlPage(const ReportRecord& report, const std::optional<std::string>& caption) {
   std::string page =
-      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + EscapeHtml(Caption()) +
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + EscapeHtml(program::Caption(program::kVersion)) +
       "</title>\n<style>\n"
       "body { background: #ffffff; color: #000000; }\n"
       "pre { font-family: \"Courier New\", Courier, monospace; font-size: 9.75pt; font-weight: bold; }\n"

@@ -69,18 +69,18 @@ bool ParseFast(const char* first, const char* last, double& value) {
   return true;
 }
 
-// A number in C notation ("-12.5e3"), read without regard to the C locale;
-// out of range gives infinity, which the callers refuse.
-double ParseC(const std::string& text) {
+// The whole text as one number in C notation ("-12.5e3"), read without
+// regard to the C locale; false when it is not one, or not finite.
+bool ParseC(std::string_view text, double& value) {
   const char* first = text.data();
   const char* last = first + text.size();
-  double v = 0;
-  if (ParseFast(first, last, v)) return v;
+  if (ParseFast(first, last, value)) return true;
   if (first != last && *first == '+') ++first;
+  double v = 0;
   const auto r = std::from_chars(first, last, v);
-  if (r.ec == std::errc::result_out_of_range) return HUGE_VAL;
-  if (r.ec != std::errc{}) return 0;
-  return v;
+  if (r.ec != std::errc{} || r.ptr != last || !std::isfinite(v)) return false;
+  value = v;
+  return true;
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -236,10 +236,7 @@ bool StrictNumber(std::string_view text, double& value) {
     }
   }
   if (!any_digit) return false;
-  const double v = ParseC(normal);
-  if (!std::isfinite(v)) return false;
-  value = v;
-  return true;
+  return ParseC(normal, value);
 }
 
 double LeadingNumber(std::string_view text) {
@@ -277,31 +274,18 @@ double LeadingNumber(std::string_view text) {
     }
     if (digits > 0) normal += exp;
   }
-  const double v = ParseC(normal);
-  return std::isfinite(v) ? v : 0;
+  double v = 0;
+  return ParseC(normal, v) ? v : 0;
 }
 
 std::string SystemNumber(double value) { return SystemText(value, 15); }
 std::string SystemNumber(float value) { return SystemText(value, 7); }
-double ReadCNumber(std::string_view text) {
-  double v = 0;
-  if (ParseFast(text.data(), text.data() + text.size(), v)) return v;
-  const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-  return r.ec == std::errc{} ? v : 0;
-}
-
 double SystemNumberValue(std::string_view text) {
   std::string normal(text);
   for (char& c : normal)
     if (c == g_decimal_separator) c = '.';
   double v = 0;
-  const char* first = normal.data();
-  const char* last = first + normal.size();
-  if (ParseFast(first, last, v)) return v;
-  if (first != last && *first == '+') ++first;
-  const auto r = std::from_chars(first, last, v);
-  if (r.ec != std::errc{} || r.ptr != last || !std::isfinite(v)) return 0;
-  return v;
+  return ParseC(normal, v) ? v : 0;
 }
 
 std::string SignPlace(double value) { return SignPlaceText(value, 15); }
@@ -342,6 +326,8 @@ double RoundTo7Digits(float value) {
   if (v == 0) return 0;
   char buf[32];
   const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6);
-  return ReadCNumber(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+  double rounded = 0;
+  ParseC(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)), rounded);
+  return rounded;
 }
 

@@ -30,10 +30,6 @@ std::string SystemNumber(float value);
 // exponent); 0 when it is not such a number.
 double SystemNumberValue(std::string_view text);
 
-// A number in C notation with the point ("6.216496e+00"), exactly rounded,
-// whatever the locale; 0 when it is not one.
-double ReadCNumber(std::string_view text);
-
 // A single-precision value rounded to 7 significant decimal digits, as the
 // nearest double (6.216496, 10.61943, -1.273367).
 double RoundTo7Digits(float value);

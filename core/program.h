@@ -3,6 +3,8 @@
 // share them.
 #pragma once
 
+#include <string>
+
 namespace program {
 
 inline constexpr const char* kVersion = "1.61";
@@ -13,5 +15,11 @@ inline constexpr const char* kOwnShowerRA = "07:36";
 inline constexpr double kOwnShowerDeclination = 32;  // degrees
 inline constexpr const char* kUpdateCheck = "on";
 inline constexpr const char* kIniFileName = "radeff.ini";
+
+// The caption of every window: "RADEFF V1.61    MS Efficiency Calculator by
+// XY0ABC" for version "1.61".
+inline std::string Caption(const std::string& version) {
+  return "RADEFF V" + version + "    MS Efficiency Calculator by XY0ABC";
+}
 
 }  // namespace program

@@ -8,48 +8,23 @@
 
 namespace {
 
-// Sines and cosines of the home latitude and the declination, which stay the
-// same for a whole day of radiant steps. Same inputs, same bits: the memo
-// changes no result.
+// Sine and cosine of the last angle asked for. Latitude and declination stay
+// the same for a whole day of radiant steps, and elevation and azimuth share
+// the hour angle. Same input, same bits: the memo changes no result.
 struct SinCos {
-  double angle_deg = std::nan("");
+  double radians = std::nan("");
   double sin = 0, cos = 0;
-  void For(double degrees) {
-    if (degrees == angle_deg) return;
-    angle_deg = degrees;
-    const double r = degrees * State.DegToRad;
-    sin = std::sin(r);
-    cos = std::cos(r);
-  }
-};
-
-struct SinCosRad {
-  double angle = std::nan("");
-  double sin = 0, cos = 0;
-  void For(double radians) {
-    if (radians == angle) return;
-    angle = radians;
-    sin = std::sin(radians);
-    cos = std::cos(radians);
-  }
-};
-
-struct Memo {
-  SinCos phi, delta;
-  SinCosRad hour_angle;
-  double deg_to_rad = 0;
-  void For(double latitude, double declination) {
-    if (State.DegToRad != deg_to_rad) {  // a new run may set new constants
-      phi = SinCos{};
-      delta = SinCos{};
-      deg_to_rad = State.DegToRad;
+  const SinCos& For(double angle) {
+    if (angle != radians) {
+      radians = angle;
+      sin = std::sin(angle);
+      cos = std::cos(angle);
     }
-    phi.For(latitude);
-    delta.For(declination);
+    return *this;
   }
 };
 
-Memo g_memo;
+SinCos g_phi, g_delta, g_hour_angle;
 
 }  // namespace
 
@@ -59,11 +34,10 @@ double HourAngle(double siderealHours, double raDegrees) {
 }
 
 double RadiantElevation(double latitude, double declination, double hourAngle) {
-  g_memo.For(latitude, declination);
-  const SinCos& phi = g_memo.phi;
-  const SinCos& delta = g_memo.delta;
-  g_memo.hour_angle.For(hourAngle);
-  const double x = (phi.sin * delta.sin) + ((phi.cos * delta.cos) * g_memo.hour_angle.cos);
+  const SinCos& phi = g_phi.For(latitude * State.DegToRad);
+  const SinCos& delta = g_delta.For(declination * State.DegToRad);
+  const SinCos& h = g_hour_angle.For(hourAngle);
+  const double x = (phi.sin * delta.sin) + ((phi.cos * delta.cos) * h.cos);
   // Arc sine by way of the arc tangent; at |x| >= 1 (zenith, nadir, or a hair
   // beyond by rounding) the quotient has no finite value.
   if (x >= 1) return State.Pi / 2;
@@ -72,13 +46,12 @@ double RadiantElevation(double latitude, double declination, double hourAngle) {
 }
 
 double RadiantAzimuth(double latitude, double declination, double hourAngle, double elevation) {
-  g_memo.For(latitude, declination);
-  const SinCos& phi = g_memo.phi;
-  const SinCos& delta = g_memo.delta;
+  const SinCos& phi = g_phi.For(latitude * State.DegToRad);
+  const SinCos& delta = g_delta.For(declination * State.DegToRad);
+  const SinCos& h = g_hour_angle.For(hourAngle);
   const double ce = std::cos(elevation);
-  g_memo.hour_angle.For(hourAngle);
-  const double sn = delta.cos * g_memo.hour_angle.sin;
-  const double cn = (phi.sin * delta.cos) * g_memo.hour_angle.cos - phi.cos * delta.sin;
+  const double sn = delta.cos * h.sin;
+  const double cn = (phi.sin * delta.cos) * h.cos - phi.cos * delta.sin;
   // cos e is positive for every elevation in (-π/2, π/2), so dividing by it
   // changes no sign; in the zenith or nadir it vanishes and any azimuth will
   // do, since the efficiency there is 0 in every direction.

@@ -45,10 +45,12 @@ void MeasurePath() {
 
 }  // namespace
 
-std::string NotActiveCaption() {
-  return "Shower is not active on  " + State.MonthName(static_cast<int>(State.SelMonth)) + " " +
-         std::to_string(static_cast<long>(State.SelDay)) + " " + Format00(State.SelYear);
+std::string SelectedDateText() {
+  return State.MonthName(static_cast<int>(State.SelMonth)) + " " + std::to_string(static_cast<long>(State.SelDay)) +
+         " " + Format00(State.SelYear);
 }
+
+std::string NotActiveCaption() { return "Shower is not active on  " + SelectedDateText(); }
 
 bool ShowerActive(int row) {
   const bool wraps = State.ShowerFirstDay(row) <= 0 && State.RunMonth == 12 && State.RunDay >= 28;

@@ -44,3 +44,8 @@ bool ShowerActive(int row);
 // "Shower is not active on  " (two blanks), then e.g. "Dec 14 1986" from
 // SelMonth, SelDay and SelYear.
 std::string NotActiveCaption();
+
+// The chosen day as the report, the notices and the graph title show it:
+// month abbreviation, day without leading zero, year with at least two
+// digits ("Dec 14 1986").
+std::string SelectedDateText();

@@ -44,13 +44,8 @@ bool UsablePattern(std::string_view pattern) {
   int y = 0, m = 0, d = 0;
   for (char c : order) (c == 'y' ? y : c == 'M' ? m : d)++;
   if (y != 1 || m != 1 || d != 1) return false;
-  // Numeric months only: "MMM" would need month names.
-  for (std::size_t i = 0; i + 2 < pattern.size(); ++i)
-    if (pattern.substr(i, 3) == "MMM") return false;
-  // Day names ("ddd") are not numbers either.
-  for (std::size_t i = 0; i + 2 < pattern.size(); ++i)
-    if (pattern.substr(i, 3) == "ddd") return false;
-  return true;
+  // Numbers only: "MMM" and "ddd" would need month and day names.
+  return pattern.find("MMM") == std::string_view::npos && pattern.find("ddd") == std::string_view::npos;
 }
 
 }  // namespace

@@ -67,8 +67,7 @@ void WriteShowerHeader(ReportSink& r) {
 
 void WriteTableHeader(ReportSink& r) {
   Black(r, kLineEnd);
-  Blue(r, Spaces(19) + "Calculation for " + State.MonthName(static_cast<int>(State.SelMonth)) + " " +
-              std::to_string(static_cast<long>(State.SelDay)) + " " + Format00(State.SelYear));
+  Blue(r, Spaces(19) + "Calculation for " + SelectedDateText());
   Black(r, "\r\n\r\n");
   Black(r, "     |Radiant|");
   Black(r, "    |--------------Efficiency(%)--------------|" + Spaces(5));

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "core/state.h"
+#include "ui/info_window.h"
 #include "ui/link_label.h"
 #include "ui/links.h"
 #include "ui/toolkit/controls.h"
@@ -16,20 +17,6 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 frmInfo* g_about = nullptr;
 
-frmInfo& TheAboutWindow() {
-  if (!g_about) {
-    g_about = new frmInfo;
-    g_about->Form_Load();
-    // Closing discards the window; the next showing makes a new one.
-    QObject::connect(g_about, &tk::Window::QueryUnload, g_about, [](bool& accept_close) {
-      if (!accept_close || !g_about) return;
-      g_about->deleteLater();
-      g_about = nullptr;
-    });
-  }
-  return *g_about;
-}
-
 }  // namespace
 
 frmInfo::frmInfo() {
@@ -40,14 +27,8 @@ frmInfo::frmInfo() {
   QWidget* c = Client();
   const QFont bold = tk::DesignFont("MS Sans Serif", 8.25, true);
 
-  Text1 = new QPlainTextEdit(c);
-  Text1->setObjectName("Text1");
+  Text1 = MakeTextPane(c, bold, 360, 240, 3015, 855);
   Text1->setReadOnly(true);
-  Text1->setFrameShape(QFrame::NoFrame);
-  Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Text1->setFont(bold);
-  tk::PlaceTwips(Text1, 360, 240, 3015, 855);
 
   Line1 = new QFrame(c);
   Line1->setObjectName("Line1");
@@ -121,17 +102,11 @@ void frmInfo::lblEmaillink_Click() {
 void frmInfo::Command1_Click() { close(); }
 
 void ShowAboutWindowOver(tk::Window& owner) {
-  frmInfo& about = TheAboutWindow();
-  PlaceCentredOn(about, owner);
-  about.show();
-  about.raise();
-  about.activateWindow();
-  tk::DoEvents();  // other handlers may run here
+  ShowOver(MadeOnFirstShowing(g_about), owner);
 }
 
 frmInfo* AboutWindow() { return g_about; }
 
 void UnloadAboutWindow() {
-  delete g_about;
-  g_about = nullptr;
+  Unload(g_about);
 }

@@ -53,12 +53,6 @@ std::string ShowerNameOf(const std::string& line) {
   return line.substr(0, p + 1);
 }
 
-// The date of the run as the texts show it: "Dec 14 1986".
-std::string SelectedDate() {
-  return State.MonthName(static_cast<int>(State.SelMonth)) + " " + SystemNumber(State.SelDay) + " " +
-         Format00(State.SelYear);
-}
-
 // Steps up to the colour scale's captions, common to screen and file.
 void StartDrawing(Form2& graph) {
   tk::PictureBox& picture = *graph.Picture1;
@@ -143,7 +137,7 @@ void PrepareGraph(Form2& graph) {
   }
   graph.Label3->setText(Q("Efficiency  " + name + "  (R.A. = " + State.RAText + " DEC = " +
                           SystemNumber(State.Declination) + ")  for location  " + State.HomeLocator + "  on  " +
-                          SelectedDate()));
+                          SelectedDateText()));
 }
 
 void DrawGraphColumn(tk::PictureBox& Picture1, double hour) {

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "ui/info_window.h"
 #include "ui/link_label.h"
 #include "ui/links.h"
 #include "ui/toolkit/controls.h"
@@ -14,20 +15,6 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 frmIbo* g_hint = nullptr;
 
-frmIbo& TheHintWindow() {
-  if (!g_hint) {
-    g_hint = new frmIbo;
-    g_hint->Form_Load();
-    // Closing discards the window; the next showing makes a new one.
-    QObject::connect(g_hint, &tk::Window::QueryUnload, g_hint, [](bool& accept_close) {
-      if (!accept_close || !g_hint) return;
-      g_hint->deleteLater();
-      g_hint = nullptr;
-    });
-  }
-  return *g_hint;
-}
-
 }  // namespace
 
 frmIbo::frmIbo() {
@@ -38,13 +25,7 @@ frmIbo::frmIbo() {
   QWidget* c = Client();
   const QFont bold = tk::DesignFont("MS Sans Serif", 8.25, true);
 
-  Text1 = new QPlainTextEdit(c);
-  Text1->setObjectName("Text1");
-  Text1->setFrameShape(QFrame::NoFrame);
-  Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Text1->setFont(bold);
-  tk::PlaceTwips(Text1, 120, 0, 5295, 1335);
+  Text1 = MakeTextPane(c, bold, 120, 0, 5295, 1335);
 
   // Transparent: no background of its own.
   lblHyperlink = new tk::Label(QString(), c);
@@ -93,12 +74,7 @@ void frmIbo::lblHyperlink_Click() {
 void frmIbo::Command1_Click() { close(); }
 
 void ShowHintWindowOver(tk::Window& owner) {
-  frmIbo& hint = TheHintWindow();
-  PlaceCentredOn(hint, owner);
-  hint.show();
-  hint.raise();
-  hint.activateWindow();
-  tk::DoEvents();  // other handlers may run here
+  ShowOver(MadeOnFirstShowing(g_hint), owner);
 }
 
 void HideHintWindow() {
@@ -108,6 +84,5 @@ void HideHintWindow() {
 frmIbo* HintWindow() { return g_hint; }
 
 void UnloadHintWindow() {
-  delete g_hint;
-  g_hint = nullptr;
+  Unload(g_hint);
 }

@@ -51,9 +51,3 @@ void OpenLink(const tk::Label& label, bool hover, const QString& error_text) {
   CenterNextMsgBox();
   tk::MsgBox(error_text, QStringLiteral("Error"), tk::MsgButtons::Ok, tk::MsgIcon::Stop);
 }
-
-void PlaceCentredOn(tk::Window& window, const tk::Window& owner) {
-  const double left = owner.LeftTwips() + owner.WidthTwips() / 2.0 - window.WidthTwips() / 2.0;
-  const double top = owner.TopTwips() + owner.HeightTwips() / 2.0 - window.HeightTwips() / 2.0;
-  window.MoveTwips(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
-}

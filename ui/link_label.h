@@ -39,5 +39,3 @@ void RemoveLinkUnderline(tk::Label& label);
 // error_text.
 void OpenLink(const tk::Label& label, bool hover, const QString& error_text);
 
-// Places a window centred on another, by their outer sizes in twips.
-void PlaceCentredOn(tk::Window& window, const tk::Window& owner);

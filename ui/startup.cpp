@@ -108,7 +108,7 @@ void ClearResultsWindow(std::uint32_t back) {
 }  // namespace
 
 QString ProgramCaption() {
-  return "RADEFF V" + QString::fromStdString(State.AppVersion) + "    MS Efficiency Calculator by XY0ABC";
+  return QString::fromStdString(program::Caption(State.AppVersion));
 }
 
 void StartUp() {
