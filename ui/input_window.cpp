@@ -15,6 +15,7 @@
 #include "core/run.h"
 #include "core/sidereal.h"
 #include "core/state.h"
+#include "settings/settings.h"
 #include "ui/about_window.h"
 #include "ui/hint_window.h"
 #include "ui/logic/validation.h"
@@ -26,6 +27,7 @@
 #include "ui/toolkit/geometry.h"
 #include "ui/windows.h"
 #include "update/msgbox_pos.h"
+#include "update/update_check.h"
 
 namespace {
 
@@ -283,7 +285,7 @@ void Form3::ShowerField_Change() {
   State.RAText = Text(Rektaszension_TextBox);
   double declination = 0;
   if (StrictNumber(Text(Deklination_TextBox), declination)) State.Declination = declination;
-  settings_bridge::StoreOwnShower();
+  SaveOwnShower();
 }
 
 void Form3::Reject(tk::TextBox* field, std::string_view message) {
@@ -327,13 +329,13 @@ void Form3::Command1_Click() {
   }
   Deklination_TextBox->SetBackColor(WindowBackground());
 
-  settings_bridge::StoreLocators();
+  SaveLocators();
   if (OwnShowerSelected()) {
     // Row 14 took the declination by its leading number, which stops at a
     // decimal comma ("32,2" gave 32); the run reads row 14, so it gets the
     // checked value now, and RAText and Declination with it.
     TakeOwnShower(Text(Rektaszension_TextBox), Text(Deklination_TextBox));
-    settings_bridge::StoreOwnShower();
+    SaveOwnShower();
   }
 
   hide();
@@ -344,7 +346,7 @@ void Form3::About_Click() { ShowAboutWindowOver(*this); }
 
 void Form3::CheckBox_AutoUpdate_Click() { settings_bridge::AutoUpdateClicked(); }
 
-void Form3::CommandButton_Check_for_Updates_Click() { settings_bridge::CheckForUpdatesPressed(); }
+void Form3::CommandButton_Check_for_Updates_Click() { CheckForUpdatesClicked(); }
 
 // Ends the program at once; nothing is saved at this moment.
 void Form3::Form_QueryUnload(bool& accept_close) {

@@ -9,6 +9,7 @@
 #include "core/convert.h"
 #include "core/state.h"
 #include "report/report_writer.h"
+#include "settings/settings.h"
 #include "ui/about_window.h"
 #include "ui/graph_window.h"
 #include "ui/input_window.h"
@@ -154,7 +155,7 @@ void Form4::Form_QueryUnload(bool& accept_close) {
     double declination = 0;
     if (StrictNumber(input.Deklination_TextBox->text().toStdString(), declination))
       State.Declination = declination;
-    settings_bridge::StoreOwnShower();
+    SaveOwnShower();
   }
   UnloadForm2();
   DiscardForm4();

@@ -84,15 +84,9 @@ void Save() {
   SaveSettings();
 }
 
-void StoreLocators() { SaveLocators(); }
-
-void StoreOwnShower() { SaveOwnShower(); }
-
 void AutoUpdateClicked() {
   InstallHost();
   AutoUpdateClick();
 }
-
-void CheckForUpdatesPressed() { CheckForUpdatesClicked(); }
 
 }  // namespace settings_bridge

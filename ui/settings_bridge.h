@@ -1,6 +1,7 @@
-// The places where the windows read and write the settings file and start the
-// update check, each behind one call, and the windows as the settings
-// procedures see them.
+// Where the settings file lives, and the windows as the settings procedures
+// see them: the entries below install them before they read or write. The
+// single-key writes (SaveLocators, SaveOwnShower) need no windows and are
+// called directly.
 #pragma once
 
 #include <string>
@@ -23,14 +24,7 @@ void SetSettingsFolder(const std::string& folder);
 void Load();
 // Closing the results window: write every key.
 void Save();
-// Start: the upper-case HomeLocator and DXLocator.
-void StoreLocators();
-// The own shower's RAText and Declination (Start, the shower fields' Change,
-// closing the results window).
-void StoreOwnShower();
 // Click of the input window's update check box.
 void AutoUpdateClicked();
-// Click of the input window's "&Check for Updates".
-void CheckForUpdatesPressed();
 
 }  // namespace settings_bridge
