@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFF;
+using tk::kWhite;
 
 frmInfo* g_about = nullptr;
 
@@ -51,10 +51,7 @@ frmInfo::frmInfo() {
   StyleLink(*lblEmaillink);
   tk::PlaceTwips(lblEmaillink, 360, 1800, 2295, 255);
 
-  Command1 = new QPushButton("&Ok", c);
-  Command1->setObjectName("Command1");
-  Command1->setFont(tk::DesignFont("MS Sans Serif", 8.25, false));
-  tk::PlaceTwips(Command1, 960, 2280, 1215, 375);
+  Command1 = tk::MakeButton(c, "Command1", "&Ok", tk::DesignFont("MS Sans Serif", 8.25, false), 960, 2280, 1215, 375);
 
   connect(this, &tk::Window::MouseMove, this, &frmInfo::Form_MouseMove);
   connect(lblHyperlink, &tk::Label::MouseMove, this, &frmInfo::lblHyperlink_MouseMove);

@@ -26,7 +26,7 @@ constexpr std::uint32_t Rgb(std::uint32_t red, std::uint32_t green, std::uint32_
 }
 
 constexpr std::uint32_t kBlack = 0;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
+using tk::kWhite;
 
 // One colour per 6.25 % efficiency band, black below the first.
 constexpr std::array<std::uint32_t, 16> kRainbow = {

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kBlue = 0xFF0000;
-constexpr std::uint32_t kRed = 0x0000FF;
+using tk::kBlue;
+using tk::kRed;
+using tk::kWhite;
 
 // The hour axis and the scale captions are rows of blanks and numbers laid
 // out for the window's original sans-serif face, whose blanks are wider than

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFF;
+using tk::kWhite;
 
 frmIbo* g_hint = nullptr;
 
@@ -34,10 +34,7 @@ frmIbo::frmIbo() {
   StyleLink(*lblHyperlink);
   tk::PlaceTwips(lblHyperlink, 120, 1320, 5535, 255);
 
-  Command1 = new QPushButton("&Ok", c);
-  Command1->setObjectName("Command1");
-  Command1->setFont(bold);
-  tk::PlaceTwips(Command1, 2160, 1680, 1215, 375);
+  Command1 = tk::MakeButton(c, "Command1", "&Ok", bold, 2160, 1680, 1215, 375);
 
   connect(this, &tk::Window::MouseMove, this, &frmIbo::Form_MouseMove);
   connect(lblHyperlink, &tk::Label::MouseMove, this, &frmIbo::lblHyperlink_MouseMove);

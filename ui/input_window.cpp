@@ -43,8 +43,7 @@ std::string UpperCase(const QString& text) {
 // 0x00BBGGRR
 constexpr std::uint32_t kTeal = 0xC0C000;       // (0, 192, 192)
 constexpr std::uint32_t kYellow = 0x00FFFF;     // (255, 255, 0)
-constexpr std::uint32_t kRed = 0x0000FF;        // (255, 0, 0)
-constexpr std::uint32_t kLightGrey = 0xE0E0E0;  // (224, 224, 224)
+using tk::kRed;
 
 // The system colour of a text field's background.
 std::uint32_t WindowBackground() { return tk::ToBgr(QApplication::palette().color(QPalette::Base)); }
@@ -82,15 +81,6 @@ QGroupBox* GroupBox(QWidget* parent, const char* name, int left, int top, int wi
   tk::SetBackColor(box, kTeal);
   tk::PlaceTwips(box, left, top, width, height);
   return box;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const QFont& font, int left,
-                    int top, int width, int height) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setFont(font);
-  tk::PlaceTwips(button, left, top, width, height);
-  return button;
 }
 
 std::string Text(const tk::TextBox* field) { return field->text().toStdString(); }
@@ -135,7 +125,7 @@ void Form3::BuildLayout() {
   CheckBox_AutoUpdate->setFont(SansBold(8.25));
   tk::SetBackColor(CheckBox_AutoUpdate, kTeal);
   tk::PlaceTwips(CheckBox_AutoUpdate, 4560, 240, 1945, 285);
-  CommandButton_Check_for_Updates = Button(Frame1, "CommandButton_Check_for_Updates", "&Check for Updates",
+  CommandButton_Check_for_Updates = tk::MakeButton(Frame1, "CommandButton_Check_for_Updates", "&Check for Updates",
                                            CourierBold(8.25), 4800, 240, 1935, 285);
   CommandButton_Check_for_Updates->raise();
 
@@ -163,10 +153,8 @@ void Form3::BuildLayout() {
   tk::SetBackColor(Label1, kTeal);
   tk::PlaceTwips(Label1, 840, 720, 4935, 495);
 
-  Command1 = Button(c, "Command1", "&Start Calculation", SansBold(9.75), 150, 5280, 6919, 495);
-  QPalette grey = Command1->palette();
-  grey.setColor(QPalette::Button, tk::Bgr(kLightGrey));
-  Command1->setPalette(grey);
+  Command1 = tk::MakeButton(c, "Command1", "&Start Calculation", SansBold(9.75), 150, 5280, 6919, 495);
+  tk::SetBackColor(Command1, tk::kLightGrey);
 
   QWidget::setTabOrder(Calendar1->Widget(), Command1);
   QWidget::setTabOrder(Command1, LocatorHome_TextBox);

@@ -20,7 +20,7 @@ constexpr char kEmailError[] = "There was an error when trying to open the defau
 // comparisons are strict. The horizontal position is not tested.
 bool PointerOnLinkText(int label_height_twips, int text_height_twips, int y_twips);
 
-constexpr std::uint32_t kLinkBlue = 0xFF0000;  // 0x00BBGGRR
+constexpr std::uint32_t kLinkBlue = 0xFF0000;  // 0x00BBGGRR, blue
 
 // The links' font, the caption as plain text, vertically centred.
 void StyleLink(tk::Label& label);

@@ -25,23 +25,13 @@
 namespace {
 
 // 0x00BBGGRR
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kRed = 0x0000FF;
-constexpr std::uint32_t kLightGrey = 0xE0E0E0;
+using tk::kRed;
+using tk::kWhite;
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
                     int height) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setFont(tk::DesignFont("MS Sans Serif", 9.75, true));
-  tk::PlaceTwips(button, left, top, width, height);
-  return button;
-}
-
-void PaintLightGrey(QPushButton* button) {
-  QPalette grey = button->palette();
-  grey.setColor(QPalette::Button, tk::Bgr(kLightGrey));
-  button->setPalette(grey);
+  return tk::MakeButton(parent, name, caption, tk::DesignFont("MS Sans Serif", 9.75, true), left, top, width,
+                        height);
 }
 
 }  // namespace
@@ -73,7 +63,7 @@ void Form4::BuildLayout() {
   tk::PlaceTwips(RichTextBox1, 0, 0, 7575, 8535);
 
   Command4 = Button(c, "Command4", "&Efficiency Graph", 240, 8520, 2055, 375);
-  PaintLightGrey(Command4);  // the other two keep the standard button colour
+  tk::SetBackColor(Command4, tk::kLightGrey);  // the other two keep the standard colour
   Command3 = Button(c, "Command3", "&Show Best Direction", 2520, 8520, 2295, 375);
   Command1 = Button(c, "Command1", "&New Calculation", 5040, 8520, 2175, 375);
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 #include <cmath>
 
@@ -32,6 +33,13 @@ std::uint32_t ToBgr(const QColor& colour) {
 
 void SetBackColor(QWidget* widget, std::uint32_t bgr) {
   QPalette palette = widget->palette();
+  if (qobject_cast<QPushButton*>(widget)) {
+    // A button's face is its Button colour; filling behind it would paint
+    // the corners around the face as well.
+    palette.setColor(QPalette::Button, Bgr(bgr));
+    widget->setPalette(palette);
+    return;
+  }
   palette.setColor(QPalette::Window, Bgr(bgr));
   palette.setColor(QPalette::Base, Bgr(bgr));
   widget->setPalette(palette);
@@ -39,7 +47,17 @@ void SetBackColor(QWidget* widget, std::uint32_t bgr) {
 }
 
 std::uint32_t BackColor(const QWidget* widget) {
-  return ToBgr(widget->palette().color(QPalette::Window));
+  const bool button = qobject_cast<const QPushButton*>(widget) != nullptr;
+  return ToBgr(widget->palette().color(button ? QPalette::Button : QPalette::Window));
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QFont& font, int left,
+                        int top, int width, int height) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setFont(font);
+  PlaceTwips(button, left, top, width, height);
+  return button;
 }
 
 void SetForeColor(QWidget* widget, std::uint32_t bgr) {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 
+class QPushButton;
 class QWidget;
 
 namespace tk {
@@ -24,10 +25,17 @@ QRect PxRect(int left, int top, int width, int height);  // arguments in twips
 // container's client area.
 void PlaceTwips(QWidget* control, int left, int top, int width, int height);
 
+// The colours the windows name, as 0x00BBGGRR.
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kRed = 0x0000FF;
+constexpr std::uint32_t kBlue = 0xFF0000;
+constexpr std::uint32_t kLightGrey = 0xE0E0E0;
+
 // 0x00BBGGRR (blue in the high byte) to QColor and back.
 QColor Bgr(std::uint32_t value);
 std::uint32_t ToBgr(const QColor& colour);
-// Background colour of a widget (palette Window and Base roles), as 0x00BBGGRR.
+// Background colour of a widget (palette Window and Base roles; a push
+// button's face), as 0x00BBGGRR.
 void SetBackColor(QWidget* widget, std::uint32_t bgr);
 std::uint32_t BackColor(const QWidget* widget);
 void SetForeColor(QWidget* widget, std::uint32_t bgr);
@@ -36,6 +44,10 @@ void SetForeColor(QWidget* widget, std::uint32_t bgr);
 // "Arial" and "MS Sans Serif" to Liberation Sans (metric-compatible), at the
 // given size in points.
 QFont DesignFont(const QString& family, double points, bool bold, bool underline = false);
+
+// A push button with its object name, caption and font, placed in twips.
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QFont& font, int left,
+                        int top, int width, int height);
 
 // One pass of the event queue from inside a handler: other handlers may run.
 void DoEvents();
