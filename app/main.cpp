@@ -29,7 +29,6 @@ int main(int argc, char* argv[]) {
   // window's closing does.
   QApplication::setQuitOnLastWindowClosed(false);
   TakeLocaleFormats();
-  tk::SetEffects(nullptr);
   tk::SetPageFetcher(FetchUrlOverHttps);
   SetBeepHook([](int hertz, int milliseconds) { tk::Fx().Beep(hertz, milliseconds); });
   TheForm4();
