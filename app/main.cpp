@@ -5,8 +5,8 @@
 
 #include "core/convert.h"
 #include "core/sidereal.h"
-#include "ui/logic/validation.h"
-#include "ui/toolkit/effects.h"
+#include "catalogue/validation.h"
+#include "toolkit/effects.h"
 #include "ui/windows.h"
 #include "update/https_fetch.h"
 

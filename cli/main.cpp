@@ -20,8 +20,8 @@
 #include "core/state.h"
 #include "report/report_sink.h"
 #include "report/report_writer.h"
-#include "ui/logic/catalogue.h"
-#include "ui/logic/validation.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/validation.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "ui/info_window.h"
 #include "ui/link_label.h"
 #include "ui/links.h"
-#include "ui/toolkit/controls.h"
-#include "ui/toolkit/geometry.h"
+#include "toolkit/controls.h"
+#include "toolkit/geometry.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "ui/toolkit/window.h"
+#include "toolkit/window.h"
 
 class QFrame;
 class QPlainTextEdit;

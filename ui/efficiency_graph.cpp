@@ -15,8 +15,8 @@
 #include "core/state.h"
 #include "ui/graph_window.h"
 #include "ui/results_window.h"
-#include "ui/toolkit/geometry.h"
-#include "ui/toolkit/picture_box.h"
+#include "toolkit/geometry.h"
+#include "toolkit/picture_box.h"
 #include "ui/windows.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "ui/results_window.h"
 #include "ui/startup.h"
-#include "ui/toolkit/geometry.h"
+#include "toolkit/geometry.h"
 #include "ui/windows.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "ui/toolkit/picture_box.h"
-#include "ui/toolkit/window.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/window.h"
 
 class QLabel;
 class QWidget;

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "ui/toolkit/window.h"
+#include "toolkit/window.h"
 
 class QPlainTextEdit;
 class QPushButton;

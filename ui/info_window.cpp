@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <cmath>
 
-#include "ui/toolkit/geometry.h"
+#include "toolkit/geometry.h"
 
 void ShowOver(tk::Window& window, const tk::Window& owner) {
   const double left = owner.LeftTwips() + owner.WidthTwips() / 2.0 - window.WidthTwips() / 2.0;

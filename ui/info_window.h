@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-#include "ui/toolkit/window.h"
+#include "toolkit/window.h"
 
 class QFont;
 class QPlainTextEdit;

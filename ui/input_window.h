@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/logic/catalogue.h"
-#include "ui/toolkit/window.h"
+#include "catalogue/catalogue.h"
+#include "toolkit/window.h"
 
 class QAction;
 class QFrame;

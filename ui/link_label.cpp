@@ -3,10 +3,10 @@
 #include <QFont>
 #include <cmath>
 
-#include "ui/toolkit/controls.h"
-#include "ui/toolkit/effects.h"
-#include "ui/toolkit/geometry.h"
-#include "ui/toolkit/window.h"
+#include "toolkit/controls.h"
+#include "toolkit/effects.h"
+#include "toolkit/geometry.h"
+#include "toolkit/window.h"
 #include "update/msgbox_pos.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "report/report_sink.h"
-#include "ui/toolkit/rich_text.h"
+#include "toolkit/rich_text.h"
 
 class ReportBox : public tk::RichTextBox, public ReportSink {
   Q_OBJECT

@@ -13,13 +13,13 @@
 #include "ui/about_window.h"
 #include "ui/graph_window.h"
 #include "ui/input_window.h"
-#include "ui/logic/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "ui/report_box.h"
 #include "ui/settings_bridge.h"
 #include "ui/startup.h"
-#include "ui/toolkit/calendar.h"
-#include "ui/toolkit/controls.h"
-#include "ui/toolkit/geometry.h"
+#include "toolkit/calendar.h"
+#include "toolkit/controls.h"
+#include "toolkit/geometry.h"
 #include "ui/windows.h"
 
 namespace {

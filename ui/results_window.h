@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/run.h"
-#include "ui/toolkit/window.h"
+#include "toolkit/window.h"
 
 class QAction;
 class QLabel;

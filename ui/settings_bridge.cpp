@@ -10,9 +10,9 @@
 #include "ui/graph_window.h"
 #include "ui/input_window.h"
 #include "ui/results_window.h"
-#include "ui/toolkit/controls.h"
-#include "ui/toolkit/effects.h"
-#include "ui/toolkit/geometry.h"
+#include "toolkit/controls.h"
+#include "toolkit/effects.h"
+#include "toolkit/geometry.h"
 #include "ui/windows.h"
 #include "update/update_check.h"
 

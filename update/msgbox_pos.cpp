@@ -1,5 +1,5 @@
 #include "update/msgbox_pos.h"
 
-#include "ui/toolkit/effects.h"
+#include "toolkit/effects.h"
 
 void CenterNextMsgBox() { tk::ArmCentring(); }

@@ -6,7 +6,7 @@
 
 #include "core/convert.h"
 #include "core/state.h"
-#include "ui/toolkit/effects.h"
+#include "toolkit/effects.h"
 #include "update/msgbox_pos.h"
 
 #ifndef RADEFF_UPDATE_HOST

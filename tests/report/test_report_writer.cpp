@@ -12,7 +12,7 @@
 #include "core/state.h"
 #include "report/report_sink.h"
 #include "report/report_writer.h"
-#include "ui/logic/catalogue.h"
+#include "catalogue/catalogue.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <optional>
 #include <utility>
 
-#include "ui/toolkit/effects.h"
+#include "toolkit/effects.h"
 
 namespace tk {
 

@@ -4,7 +4,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "ui/toolkit/calendar.h"
+#include "toolkit/calendar.h"
 
 class TestCalendar : public QObject {
   Q_OBJECT

@@ -1,7 +1,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "ui/toolkit/controls.h"
+#include "toolkit/controls.h"
 
 class TestControls : public QObject {
   Q_OBJECT

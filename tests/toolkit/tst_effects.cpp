@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "tests/toolkit/fake_effects.h"
-#include "ui/toolkit/effects.h"
-#include "ui/toolkit/window.h"
+#include "toolkit/effects.h"
+#include "toolkit/window.h"
 
 class TestEffects : public QObject {
   Q_OBJECT

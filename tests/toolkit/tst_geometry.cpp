@@ -4,8 +4,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "ui/toolkit/geometry.h"
-#include "ui/toolkit/window.h"
+#include "toolkit/geometry.h"
+#include "toolkit/window.h"
 
 class TestGeometry : public QObject {
   Q_OBJECT

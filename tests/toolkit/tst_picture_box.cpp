@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "ui/toolkit/geometry.h"
-#include "ui/toolkit/picture_box.h"
+#include "toolkit/geometry.h"
+#include "toolkit/picture_box.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "ui/toolkit/rich_text.h"
+#include "toolkit/rich_text.h"
 
 class TestRichText : public QObject {
   Q_OBJECT

@@ -21,9 +21,9 @@
 #include "ui/report_box.h"
 #include "ui/results_window.h"
 #include "ui/settings_bridge.h"
-#include "ui/toolkit/calendar.h"
-#include "ui/toolkit/controls.h"
-#include "ui/toolkit/geometry.h"
+#include "toolkit/calendar.h"
+#include "toolkit/controls.h"
+#include "toolkit/geometry.h"
 #include "ui/windows.h"
 
 namespace test {

@@ -12,7 +12,7 @@
 #include "core/state.h"
 #include "tests/ui/program.h"
 #include "ui/efficiency_graph.h"
-#include "ui/toolkit/picture_box.h"
+#include "toolkit/picture_box.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "core/state.h"
 #include "tests/ui/program.h"
-#include "ui/logic/validation.h"
+#include "catalogue/validation.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "core/state.h"
 #include "tests/ui/program.h"
-#include "ui/toolkit/rich_text.h"
+#include "toolkit/rich_text.h"
 
 class StartUpTest : public QObject {
   Q_OBJECT

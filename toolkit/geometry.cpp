@@ -1,4 +1,4 @@
-#include "ui/toolkit/geometry.h"
+#include "toolkit/geometry.h"
 
 #include <QCoreApplication>
 #include <QPalette>

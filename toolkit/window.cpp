@@ -1,4 +1,4 @@
-#include "ui/toolkit/window.h"
+#include "toolkit/window.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QShowEvent>
 
-#include "ui/toolkit/geometry.h"
+#include "toolkit/geometry.h"
 
 namespace tk {
 

@@ -1,10 +1,10 @@
-#include "ui/toolkit/controls.h"
+#include "toolkit/controls.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPalette>
 
-#include "ui/toolkit/geometry.h"
+#include "toolkit/geometry.h"
 
 namespace tk {
 

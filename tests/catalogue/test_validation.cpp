@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/convert.h"
-#include "ui/logic/validation.h"
+#include "catalogue/validation.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "ui/toolkit/calendar.h"
+#include "toolkit/calendar.h"
 
 #include <QCalendarWidget>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "ui/toolkit/geometry.h"
+#include "toolkit/geometry.h"
 
 namespace tk {
 

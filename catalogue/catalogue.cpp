@@ -1,4 +1,4 @@
-#include "ui/logic/catalogue.h"
+#include "catalogue/catalogue.h"
 
 #include "core/convert.h"
 #include "core/state.h"

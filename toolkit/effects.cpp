@@ -1,4 +1,4 @@
-#include "ui/toolkit/effects.h"
+#include "toolkit/effects.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -12,7 +12,7 @@
 #include <cstring>
 #include <utility>
 
-#include "ui/toolkit/geometry.h"
+#include "toolkit/geometry.h"
 
 #ifdef RADEFF_HAVE_MULTIMEDIA
 #include <QAudioDevice>

@@ -1,4 +1,4 @@
-#include "ui/logic/validation.h"
+#include "catalogue/validation.h"
 
 #include <string>
 #include <utility>

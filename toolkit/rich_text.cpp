@@ -1,4 +1,4 @@
-#include "ui/toolkit/rich_text.h"
+#include "toolkit/rich_text.h"
 
 #include <QPalette>
 #include <QTextBlock>
@@ -7,7 +7,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#include "ui/toolkit/geometry.h"
+#include "toolkit/geometry.h"
 
 // Positions count the characters of Text(), where a line end is CR LF, two
 // characters; the document holds one block separator per line end. The

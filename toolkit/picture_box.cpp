@@ -1,11 +1,11 @@
-#include "ui/toolkit/picture_box.h"
+#include "toolkit/picture_box.h"
 
 #include <QPainter>
 #include <QPaintEvent>
 #include <algorithm>
 #include <cmath>
 
-#include "ui/toolkit/geometry.h"
+#include "toolkit/geometry.h"
 
 namespace tk {
 

@@ -6,7 +6,7 @@
 
 #include "core/convert.h"
 #include "core/state.h"
-#include "ui/logic/catalogue.h"
+#include "catalogue/catalogue.h"
 
 namespace {
 
