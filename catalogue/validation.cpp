@@ -56,3 +56,12 @@ bool ValidDeclination(std::string_view text) {
   if (!StrictNumber(text, value)) return false;
   return value >= -90 && value <= 90;
 }
+
+std::optional<std::string_view> FirstInputFault(const InputTexts& in) {
+  if (!in.day_selected) return InputMessage::kSelectDay;
+  if (!ValidLocator(in.home)) return InputMessage::kHomeLocator;
+  if (!ValidLocator(in.dx)) return InputMessage::kDXLocator;
+  if (!ValidRightAscension(in.ra)) return InputMessage::kRightAscension;
+  if (!ValidDeclination(in.dec)) return InputMessage::kDeclination;
+  return std::nullopt;
+}

@@ -24,6 +24,18 @@ bool ValidRightAscension(std::string_view text);
 // decimal separator from -90 to 90, both bounds included.
 bool ValidDeclination(std::string_view text);
 
+// The texts the Start button checks.
+struct InputTexts {
+  bool day_selected;
+  std::string_view home, dx;  // locators as typed
+  std::string_view ra, dec;   // the shower's right ascension and declination
+};
+
+// The input checks in their one order: day selected, home locator, DX
+// locator, right ascension, declination. The first failure's message, or
+// none when all pass. The input window and the report tool both use it.
+std::optional<std::string_view> FirstInputFault(const InputTexts& input);
+
 // The input window's messages, in the order of its checks.
 namespace InputMessage {
 inline constexpr std::string_view kSelectDay = "Please select the day";

@@ -11,9 +11,12 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// Nearest whole number of x (halves up), right-aligned in `width` characters.
-std::string Field(double x, std::size_t width) {
-  const std::string digits = std::to_string(static_cast<long long>(Nearest(x)));
+// Nearest whole number of x (halves up): the number every field shows.
+long long Whole(double x) { return static_cast<long long>(Nearest(x)); }
+
+// A whole number right-aligned in `width` characters.
+std::string Field(long long n, std::size_t width) {
+  const std::string digits = std::to_string(n);
   return digits.size() >= width ? digits : std::string(width - digits.size(), ' ') + digits;
 }
 
@@ -23,12 +26,16 @@ void Blue(ReportSink& r, std::string_view text) { AppendReport(r, text, kReportB
 void Black(ReportSink& r, std::string_view text) { AppendReport(r, text, kReportBlack); }
 
 // The efficiency column for one antenna direction (radians), if the radiant
-// is above the horizon.
-void WriteEfficiency(ReportSink& r, double elevation, double azimuth, double direction) {
-  if (std::sin(elevation) * std::cos(elevation) < 0) return;
+// is above the horizon; whole percent.
+std::optional<long long> Efficiency(double elevation, double azimuth, double direction) {
+  if (std::sin(elevation) * std::cos(elevation) < 0) return std::nullopt;
   State.Efficiency = ScatterEfficiency(elevation, azimuth, direction);
-  const double p = Nearest(200 * State.Efficiency);
-  AppendReport(r, Field(p, 9), p >= 50 ? kReportMagenta : kReportBlack);
+  return Whole(200 * State.Efficiency);
+}
+
+void WriteEfficiency(ReportSink& r, std::optional<long long> percent) {
+  if (!percent) return;
+  AppendReport(r, Field(*percent, 9), *percent >= 50 ? kReportMagenta : kReportBlack);
 }
 
 }  // namespace
@@ -37,16 +44,22 @@ void AppendReport(ReportSink& control, std::string_view text, Long colour) {
   control.Insert(text, colour);
 }
 
+PathNumbers PathHeadingNumbers() {
+  if (State.HomeLocator == State.DXLocator) State.QRB = 0;
+  return {State.HomeLocator, State.DXLocator, Whole(State.QRB), Whole(State.QTF * State.RadToDeg),
+          Whole(State.PathElevation)};
+}
+
 void WritePathHeader(ReportSink& r) {
   Black(r, kLineEnd);
-  if (State.HomeLocator == State.DXLocator) State.QRB = 0;
-  Blue(r, State.HomeLocator + " - " + State.DXLocator);
+  const PathNumbers p = PathHeadingNumbers();
+  Blue(r, p.home + " - " + p.dx);
   Blue(r, Spaces(6));
-  Blue(r, "QRB =" + Field(State.QRB, 5) + "km");
+  Blue(r, "QRB =" + Field(p.qrb_km, 5) + "km");
   Blue(r, Spaces(7));
-  Blue(r, "QTF =" + Field(State.QTF * State.RadToDeg, 4) + "°");
+  Blue(r, "QTF =" + Field(p.qtf_deg, 4) + "°");
   Blue(r, Spaces(3));
-  Blue(r, "EL =" + Field(State.PathElevation, 3) + "°");
+  Blue(r, "EL =" + Field(p.elevation_deg, 3) + "°");
   Black(r, "\r\n\r\n");
 }
 
@@ -77,20 +90,26 @@ void WriteTableHeader(ReportSink& r) {
   Black(r, kLineEnd);
 }
 
-void WriteHourRow(ReportSink& r, double hour, double azimuth, double elevation) {
-  Black(r, Field(hour, 3));
-  Black(r, Field(azimuth * State.RadToDeg, 5));
-  Black(r, Field(elevation * State.RadToDeg, 5));
-  for (int row = 17; row <= 20; ++row)
-    WriteEfficiency(r, elevation, azimuth, State.TimeTable(row) * State.DegToRad);
+HourNumbers WriteHourRow(ReportSink& r, double hour, double azimuth, double elevation) {
+  HourNumbers n{Whole(hour), Whole(azimuth * State.RadToDeg), Whole(elevation * State.RadToDeg), {}, azimuth};
+  Black(r, Field(n.hour, 3));
+  Black(r, Field(n.azimuth_deg, 5));
+  Black(r, Field(n.elevation_deg, 5));
+  for (int row = 17; row <= 20; ++row) {
+    n.efficiency[static_cast<std::size_t>(row - 17)] =
+        Efficiency(elevation, azimuth, State.TimeTable(row) * State.DegToRad);
+    WriteEfficiency(r, n.efficiency[static_cast<std::size_t>(row - 17)]);
+  }
   // Fifth column: towards the plain mean of the two stations' coordinates,
   // with the radiant placed again from the hour's sidereal time.
   State.MidLon = State.HomeLon + (State.DXLon - State.HomeLon) / 2;
   State.MidLat = State.HomeLat + (State.DXLat - State.HomeLat) / 2;
   const double direction = PathBearing(State.HomeLon, State.HomeLat, State.MidLon, State.MidLat);
   PlaceRadiantFromSiderealText();
-  WriteEfficiency(r, State.RadiantEl, State.RadiantAz, direction);
+  n.efficiency[4] = Efficiency(State.RadiantEl, State.RadiantAz, direction);
+  WriteEfficiency(r, n.efficiency[4]);
   Black(r, kLineEnd);
+  return n;
 }
 
 void ReportingRunHost::WriteHeading() {

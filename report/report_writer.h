@@ -2,6 +2,8 @@
 // fixed-layout text for a fixed-pitch font, every piece in one colour.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,13 +26,31 @@ void WriteShowerHeader(ReportSink& report);
 // The date and the column headings.
 void WriteTableHeader(ReportSink& report);
 
+// The numbers of the path heading as it shows them: whole km and degrees.
+// Sets QRB to 0 when both locators are equal, as the heading does.
+struct PathNumbers {
+  std::string home, dx;
+  long long qrb_km, qtf_deg, elevation_deg;
+};
+PathNumbers PathHeadingNumbers();
+
+// The numbers of one report row as it shows them: hour, radiant azimuth and
+// elevation in whole degrees, and the five efficiencies in whole percent
+// (none while the radiant is below the horizon). The radiant's azimuth in
+// radians rides along for the best antenna direction.
+struct HourNumbers {
+  long long hour, azimuth_deg, elevation_deg;
+  std::array<std::optional<long long>, 5> efficiency;
+  double azimuth_rad;
+};
+
 // One row: hour, radiant azimuth and elevation in whole degrees, and the
 // efficiency in percent for N/S, NE/SW, E/W, SE/NW and the path midpoint
 // (magenta from 50). A radiant below the horizon gets no efficiency columns.
 // Given: hour, a whole number 0-23; azimuth, elevation in radians.
 // Sets MidLon, MidLat and Efficiency; places the radiant again from
-// SiderealText for the fifth column.
-void WriteHourRow(ReportSink& report, double hour, double azimuth, double elevation);
+// SiderealText for the fifth column. Returns the numbers it wrote.
+HourNumbers WriteHourRow(ReportSink& report, double hour, double azimuth, double elevation);
 
 // A run host whose heading and rows go through the writer into a sink; the
 // results window and the command-line tool add the rest.

@@ -1,0 +1,153 @@
+#include "report/machine_formats.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace {
+
+const char* const kColumns[5] = {"ns", "nesw", "ew", "senw", "path"};
+
+std::string Number(long long n) { return std::to_string(n); }
+
+template <typename T>
+std::string CsvOptional(const std::optional<T>& v) {
+  return v ? std::to_string(*v) : std::string();
+}
+
+template <typename T>
+std::string JsonOptional(const std::optional<T>& v) {
+  return v ? std::to_string(*v) : std::string("null");
+}
+
+// A CSV field: quoted when it holds a comma, a quote or a line end.
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
+std::string HourList(const std::vector<long long>& hours, const char* separator) {
+  std::string out;
+  for (std::size_t i = 0; i < hours.size(); ++i) out += (i ? separator : "") + Number(hours[i]);
+  return out;
+}
+
+std::string JsonPath(const PathNumbers& p) {
+  return "{\"home\": " + JsonString(p.home) + ", \"dx\": " + JsonString(p.dx) + ", \"qrb_km\": " + Number(p.qrb_km) +
+         ", \"qtf_deg\": " + Number(p.qtf_deg) + ", \"elevation_deg\": " + Number(p.elevation_deg) + "}";
+}
+
+}  // namespace
+
+std::string JsonNumber(double value) {
+  char buf[32];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  return ec == std::errc() ? std::string(buf, end) : std::string("null");
+}
+
+std::string JsonString(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (u < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", u);
+      out += buf;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string DayCsv(const DayNumbers& d) {
+  std::string out =
+      "date,home,dx,qrb_km,qtf_deg,path_elevation_deg,shower,ra_deg,dec_deg,active,hour,azimuth_deg,elevation_deg,"
+      "eff_ns,eff_nesw,eff_ew,eff_senw,eff_path\n";
+  const std::string heading = d.date + "," + CsvField(d.path.home) + "," + CsvField(d.path.dx) + "," +
+                              Number(d.path.qrb_km) + "," + Number(d.path.qtf_deg) + "," +
+                              Number(d.path.elevation_deg) + "," + CsvField(d.shower) + "," + JsonNumber(d.ra_deg) +
+                              "," + JsonNumber(d.dec_deg) + "," + (d.active ? "1" : "0");
+  for (const HourNumbers& h : d.hours) {
+    out += heading + "," + Number(h.hour) + "," + Number(h.azimuth_deg) + "," + Number(h.elevation_deg);
+    for (const auto& e : h.efficiency) out += "," + CsvOptional(e);
+    out += "\n";
+  }
+  return out;
+}
+
+std::string DayJson(const DayNumbers& d) {
+  std::string out = "{\n  \"date\": " + JsonString(d.date) + ",\n  \"path\": " + JsonPath(d.path) +
+                    ",\n  \"shower\": {\"name\": " + JsonString(d.shower) + ", \"ra_deg\": " + JsonNumber(d.ra_deg) +
+                    ", \"dec_deg\": " + JsonNumber(d.dec_deg) + "},\n  \"active\": " +
+                    (d.active ? "true" : "false") + ",\n  \"hours\": [";
+  for (std::size_t i = 0; i < d.hours.size(); ++i) {
+    const HourNumbers& h = d.hours[i];
+    out += std::string(i ? "," : "") + "\n    {\"hour\": " + Number(h.hour) + ", \"azimuth_deg\": " +
+           Number(h.azimuth_deg) + ", \"elevation_deg\": " + Number(h.elevation_deg) + ", \"efficiency\": {";
+    for (std::size_t c = 0; c < 5; ++c)
+      out += std::string(c ? ", " : "") + "\"" + kColumns[c] + "\": " + JsonOptional(h.efficiency[c]);
+    out += "}}";
+  }
+  return out + "\n  ]\n}\n";
+}
+
+std::string PlanCsv(const std::vector<PlanLine>& lines) {
+  std::string out = "date,active,best_hour,best_efficiency,best_direction_deg,hours_50\n";
+  for (const PlanLine& l : lines)
+    out += l.date + "," + (l.active ? "1" : "0") + "," + CsvOptional(l.best_hour) + "," +
+           CsvOptional(l.best_efficiency) + "," + CsvOptional(l.best_direction_deg) + "," +
+           HourList(l.good_hours, " ") + "\n";
+  return out;
+}
+
+std::string PlanJson(const std::string& shower, const PathNumbers& path, const std::vector<PlanLine>& lines) {
+  std::string out = "{\n  \"path\": " + JsonPath(path) + ",\n  \"shower\": " + JsonString(shower) + ",\n  \"days\": [";
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const PlanLine& l = lines[i];
+    out += std::string(i ? "," : "") + "\n    {\"date\": " + JsonString(l.date) +
+           ", \"active\": " + (l.active ? "true" : "false") + ", \"best_hour\": " + JsonOptional(l.best_hour) +
+           ", \"best_efficiency\": " + JsonOptional(l.best_efficiency) +
+           ", \"best_direction_deg\": " + JsonOptional(l.best_direction_deg) + ", \"hours_50\": [" +
+           HourList(l.good_hours, ", ") + "]}";
+  }
+  return out + "\n  ]\n}\n";
+}
+
+std::string PeaksCsv(const std::vector<PeakLine>& peaks) {
+  const bool path = !peaks.empty() && peaks.front().with_path;
+  std::string out = "date,time_ut,lambda,code,name,zhr,ra_deg,dec_deg";
+  out += path ? ",peak_hour_efficiency,best_hours\n" : "\n";
+  for (const PeakLine& p : peaks) {
+    out += p.date + "," + p.time + "," + JsonNumber(p.lambda) + "," + p.code + "," + CsvField(p.name) + "," + p.zhr +
+           "," + JsonNumber(p.ra_deg) + "," + JsonNumber(p.dec_deg);
+    if (path) out += "," + CsvOptional(p.peak_hour_efficiency) + "," + HourList(p.best_hours, " ");
+    out += "\n";
+  }
+  return out;
+}
+
+std::string PeaksJson(int year, const std::vector<PeakLine>& peaks) {
+  std::string out = "{\n  \"year\": " + std::to_string(year) + ",\n  \"peaks\": [";
+  for (std::size_t i = 0; i < peaks.size(); ++i) {
+    const PeakLine& p = peaks[i];
+    // A published ZHR is a number; "Var" stays a text; none is null.
+    std::string zhr = p.zhr.empty() ? "null" : (p.zhr == "Var" ? JsonString(p.zhr) : p.zhr);
+    out += std::string(i ? "," : "") + "\n    {\"date\": " + JsonString(p.date) + ", \"time_ut\": " +
+           JsonString(p.time) + ", \"lambda\": " + JsonNumber(p.lambda) + ", \"code\": " + JsonString(p.code) +
+           ", \"name\": " + JsonString(p.name) + ", \"zhr\": " + zhr + ", \"ra_deg\": " + JsonNumber(p.ra_deg) +
+           ", \"dec_deg\": " + JsonNumber(p.dec_deg);
+    if (p.with_path)
+      out += ", \"peak_hour_efficiency\": " + JsonOptional(p.peak_hour_efficiency) + ", \"best_hours\": [" +
+             HourList(p.best_hours, ", ") + "]";
+    out += "}";
+  }
+  return out + "\n  ]\n}\n";
+}

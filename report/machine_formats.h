@@ -1,0 +1,59 @@
+// The report tool's output for scripts: CSV with one header line and JSON,
+// numbers as numbers, never colour. The day report, the season planner and
+// the year's peaks each have one record type here and one writer of each
+// format.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "report/report_writer.h"
+
+// One day's report: the heading and the 24 rows, as the text shows them.
+struct DayNumbers {
+  PathNumbers path;
+  std::string shower;       // as the heading names it
+  double ra_deg = 0;        // radiant of the run, degrees
+  double dec_deg = 0;
+  std::string date;         // YYYY-MM-DD
+  bool active = false;
+  std::vector<HourNumbers> hours;
+};
+
+// One planner line: the day's best hour for the path line.
+struct PlanLine {
+  std::string date;         // YYYY-MM-DD
+  bool active = false;
+  std::optional<long long> best_hour;        // GMT; none when the radiant never rises
+  std::optional<long long> best_efficiency;  // path line, percent
+  std::vector<long long> good_hours;         // path line at 50 % or more
+  std::optional<int> best_direction_deg;     // antenna axis at the best hour, 0-179
+};
+
+// One peak of the year.
+struct PeakLine {
+  std::string date;          // YYYY-MM-DD
+  std::string time;          // hh:mm UT
+  double lambda = 0;         // solar longitude of the peak, degrees
+  std::string code, name;
+  std::string zhr;           // as published: a number, "Var" or empty
+  double ra_deg = 0, dec_deg = 0;
+  // With a path: the path-line efficiency at the peak hour and the best
+  // hours of the peak day.
+  bool with_path = false;
+  std::optional<long long> peak_hour_efficiency;
+  std::vector<long long> best_hours;
+};
+
+std::string DayCsv(const DayNumbers& day);
+std::string DayJson(const DayNumbers& day);
+std::string PlanCsv(const std::vector<PlanLine>& lines);
+std::string PlanJson(const std::string& shower, const PathNumbers& path, const std::vector<PlanLine>& lines);
+std::string PeaksCsv(const std::vector<PeakLine>& peaks);
+std::string PeaksJson(int year, const std::vector<PeakLine>& peaks);
+
+// A number in the shortest form that reads back to the same double.
+std::string JsonNumber(double value);
+// A JSON string with its quotes; UTF-8 passes through.
+std::string JsonString(const std::string& text);
