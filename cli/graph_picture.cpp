@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QLayout>
+#include <QSaveFile>
 #include <cstdio>
 
 #include "core/state.h"
@@ -48,9 +49,20 @@ bool WriteGraphPicture(const std::string& path, bool best_direction, std::string
   QWidget& client = *graph.Client();
   QImage image(client.size(), QImage::Format_RGB32);
   client.render(&image);
-  QImageWriter writer(QString::fromStdString(path), "png");
+  // Into a temporary file beside the target, renamed over it only when
+  // complete: a failed write leaves no truncated picture behind.
+  QSaveFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly)) {
+    error = "cannot write '" + path + "': " + file.errorString().toStdString();
+    return false;
+  }
+  QImageWriter writer(&file, "png");
   if (!writer.write(image)) {
     error = "cannot write '" + path + "': " + writer.errorString().toStdString();
+    return false;  // the temporary file goes with `file`
+  }
+  if (!file.commit()) {
+    error = "cannot write '" + path + "': " + file.errorString().toStdString();
     return false;
   }
   return true;

@@ -1,76 +1,73 @@
 // radeff-report: the report of one calculation run in a terminal, a script
-// or a web page. It runs the same start-up defaults, input checks and run as
-// the program's windows and prints the report as the results window shows it;
-// on request it also writes the efficiency graph as a picture file.
-#include <unistd.h>
-
+// or a web page; a plan of many days; the year's shower peaks. It runs the
+// same start-up defaults, input checks and run as the program's windows and
+// prints the report as the results window shows it; on request it also
+// writes the efficiency graph as a picture file.
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
-#include <ctime>
+#include <cstring>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
-#include "cli/graph_picture.h"
-#include "cli/options.h"
-#include "core/convert.h"
-#include "core/program.h"
-#include "core/run.h"
-#include "core/sidereal.h"
-#include "core/state.h"
-#include "report/report_sink.h"
-#include "report/report_writer.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/validation.h"
+#include "cli/graph_picture.h"
+#include "cli/options.h"
+#include "cli/platform.h"
+#include "cli/saved_locators.h"
+#include "cli/season.h"
+#include "core/convert.h"
+#include "core/program.h"
+#include "core/showers.h"
+#include "core/sidereal.h"
+#include "core/state.h"
+#include "report/machine_formats.h"
+#include "report/report_sink.h"
+#include "report/report_writer.h"
 
 namespace {
 
-constexpr int kNoPicture = 1;
+constexpr int kNotWritten = 1;
 constexpr int kBadInput = 2;
+constexpr int kMostDays = 366;  // of one plan
+constexpr const char* kShowerFile = "showers.csv";
 
-// The input window's shower list, reduced to what a run needs: selecting an
-// entry sets ShowerIndex, as the list's Click does.
-class ShowerList : public ShowerListHost {
- public:
-  explicit ShowerList(int month) : month_(month) {}
-  void ClearShowers() override {}
-  void AppendShower(const std::string&) override {}
-  void SetShowerIndex(int index) override { State.ShowerIndex = static_cast<Integer>(index); }
-  int CalendarMonth() override { return month_; }
+// Standard output, every write checked: a full disk or a closed pipe must
+// not pass for a report.
+bool g_write_failed = false;
+int g_write_errno = 0;
 
- private:
-  int month_;
-};
+void Out(std::string_view text) {
+  if (g_write_failed) return;
+  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
+    g_write_failed = true;
+    g_write_errno = errno;
+  }
+}
 
-// The results window: the report goes into a record, the not-active caption
-// is kept for printing after it.
-class Host : public ReportingRunHost {
- public:
-  Host(ReportSink& report, Date date) : ReportingRunHost(report), date_(date) {}
-  Date ReadCalendar() override { return date_; }
-  void ShowResults() override {}
-  void ShowNotActive(const std::string& caption) override { caption_ = caption; }
-  void HideNotActive() override { caption_.reset(); }
-  void ShowNewCalculation() override {}
-  const std::optional<std::string>& Caption() const { return caption_; }
-
- private:
-  Date date_;
-  std::optional<std::string> caption_;
-};
-
-void Print(std::string_view text, std::FILE* to) { std::fwrite(text.data(), 1, text.size(), to); }
+void Err(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }
 
 int BadInput(std::string_view message) {
-  Print(std::string(message) + "\n", stderr);
+  Err("radeff-report: " + std::string(message) + "\n");
   return kBadInput;
 }
 
-RunHost::Date Today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+// Flushes standard output; exit status 1 with the reason when any write of
+// the report failed.
+int Finish(int status) {
+  if (!g_write_failed && std::fflush(stdout) != 0) {
+    g_write_failed = true;
+    g_write_errno = errno;
+  }
+  if (g_write_failed) {
+    Err(std::string("radeff-report: cannot write the output: ") + std::strerror(g_write_errno) + "\n");
+    return kNotWritten;
+  }
+  return status;
 }
 
 // Exactly "YYYY-MM-DD", a day of the Gregorian calendar.
@@ -81,35 +78,20 @@ bool ReadDate(const std::string& text, RunHost::Date& date) {
   return ParseShortDate(text, date.year, date.month, date.day);
 }
 
-std::string UpperCase(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
+std::string NotADay(std::string_view option, const std::string& text) {
+  return std::string(option) + ": '" + text + "' is not a day (YYYY-MM-DD)";
 }
 
-// The start-up's defaults: locators from the options, the program's own
-// shower until the options say otherwise.
-void SetDefaults(const Options& o) {
-  State.AppVersion = program::kVersion;
-  State.HomeLocator = o.home;
-  State.DXLocator = o.dx;
-  State.RAText = program::kOwnShowerRA;
-  State.Declination = program::kOwnShowerDeclination;
-}
-
-// The checks of the Start button, in its order; the first failure's message,
-// or nothing when all pass.
-std::optional<std::string_view> CheckInput(const std::string& ra, const std::string& dec) {
-  if (!ValidLocator(State.HomeLocator)) return InputMessage::kHomeLocator;
-  if (!ValidLocator(State.DXLocator)) return InputMessage::kDXLocator;
-  if (!ValidRightAscension(ra)) return InputMessage::kRightAscension;
-  if (!ValidDeclination(dec)) return InputMessage::kDeclination;
-  return std::nullopt;
+bool UseColour(ColourMode mode) {
+  // An explicit --color always wins over NO_COLOR, as that convention asks.
+  if (mode == ColourMode::kAuto) return OutputIsTerminal() && !EnvironmentHas("NO_COLOR");
+  return mode == ColourMode::kAlways;
 }
 
 std::string HtmlPage(const ReportRecord& report, const std::optional<std::string>& caption) {
   std::string page =
-      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + EscapeHtml(program::Caption(program::kVersion)) +
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+      EscapeHtml(program::Caption(program::kVersion)) +
       "</title>\n<style>\n"
       "body { background: #ffffff; color: #000000; }\n"
       "pre { font-family: \"Courier New\", Courier, monospace; font-size: 9.75pt; font-weight: bold; }\n"
@@ -130,13 +112,16 @@ std::string TextOutput(const ReportRecord& report, const std::optional<std::stri
   return out;
 }
 
-bool UseColour(ColourMode mode) {
-  if (mode == ColourMode::kAuto) return isatty(STDOUT_FILENO) == 1;
-  return mode == ColourMode::kAlways;
-}
+class NoList : public ShowerListHost {
+ public:
+  void ClearShowers() override {}
+  void AppendShower(const std::string&) override {}
+  void SetShowerIndex(int) override {}
+  int CalendarMonth() override { return 1; }
+};
 
 std::string Help() {
-  ShowerList list(1);
+  NoList list;
   LoadCatalogue(list);
   std::string text = UsageText() + "\nShowers:\n";
   for (int i = State.ShowerText.LBound(); i <= State.ShowerText.UBound(); ++i) {
@@ -145,35 +130,202 @@ std::string Help() {
   return text;
 }
 
-int Run(const Options& o) {
-  RunHost::Date date = Today();
-  if (o.date && !ReadDate(*o.date, date)) return BadInput(InputMessage::kSelectDay);
-  SetDefaults(o);
-  ShowerList list(date.month);
-  LoadCatalogue(list);
-  if (o.shower) State.ShowerIndex = static_cast<Integer>(*o.shower - 1);
-  State.HomeLocator = UpperCase(State.HomeLocator);
-  State.DXLocator = UpperCase(State.DXLocator);
-  // The shower fields hold the selected row's values; the own shower's are
-  // the typed ones.
-  const int row = State.ShowerIndex + 1;
-  const bool own = OwnShowerSelected();
-  const std::string ra = own ? o.ra.value_or(State.ShowerRA(row)) : State.ShowerRA(row);
-  const std::string dec = own && o.dec ? *o.dec : SystemNumber(State.ShowerDec(row));
-  if (const auto message = CheckInput(ra, dec)) return BadInput(*message);
-  if (own) TakeOwnShower(ra, dec);
+// The shipped shower file: beside the program in the build tree, under
+// share/radeff in an installed tree.
+std::string DefaultShowerFile() {
+  const std::string folder = ProgramFolder();
+  for (const std::string& path : {folder + kShowerFile, folder + "../share/radeff/" + kShowerFile})
+    if (std::ifstream(path).good()) return path;
+  return folder + "../share/radeff/" + kShowerFile;
+}
 
-  ReportRecord report;
-  Host host(report, date);
-  StartCalculation(host);
-  const std::string out = o.format == OutputFormat::kHtml ? HtmlPage(report, host.Caption())
-                                                          : TextOutput(report, host.Caption(), UseColour(o.colour));
-  Print(out, stdout);
+bool LoadShowers(const Options& o, std::vector<Shower>& showers, std::string& file, std::string& error) {
+  file = o.showers_file ? *o.showers_file : DefaultShowerFile();
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = (o.showers_file ? "--showers: " : "the shower file: ") + std::string("cannot read '") + file +
+            "': " + std::strerror(errno);
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return ParseShowerFile(text.str(), file, showers, error);
+}
+
+// Why a run's input check failed, naming the option (or the settings file)
+// that gave the value.
+struct Given {
+  std::string home, dx;
+  std::string home_from, dx_from;  // "--home" or "the saved home locator"
+};
+
+std::string Describe(std::string_view fault, const Given& g, const Options& o) {
+  if (fault == InputMessage::kHomeLocator) return g.home_from + ": '" + g.home + "' is not a locator";
+  if (fault == InputMessage::kDXLocator) return g.dx_from + ": '" + g.dx + "' is not a locator";
+  if (fault == InputMessage::kRightAscension)
+    return "--ra: '" + o.ra.value_or(program::kOwnShowerRA) + "' is not a right ascension (hh:mm)";
+  if (fault == InputMessage::kDeclination)
+    return "--dec: '" + o.dec.value_or("") + "' is not a declination (-90 to 90 degrees)";
+  return std::string(fault);
+}
+
+int FailedCheck(std::string_view fault, const Given& g, const Options& o) {
+  Err("radeff-report: " + Describe(fault, g, o) + "\n" + std::string(fault) + "\n");
+  return kBadInput;
+}
+
+std::string PlanText(const DayRun& first, const std::vector<PlanLine>& lines, bool colour) {
+  const PathNumbers& p = first.numbers.path;
+  std::string out = p.home + " - " + p.dx + "   QRB = " + std::to_string(p.qrb_km) + " km   QTF = " +
+                    std::to_string(p.qtf_deg) + "°   " + first.numbers.shower + "\n\n";
+  out += "Date        Active  GMT  Eff%  Beam  Hours at 50 % or more\n";
+  for (const PlanLine& l : lines) {
+    char buf[96];
+    if (l.best_hour) {
+      std::snprintf(buf, sizeof buf, "%s  %-6s   %02lld  %4lld  %3d°  ", l.date.c_str(), l.active ? "yes" : "no",
+                    *l.best_hour, *l.best_efficiency, *l.best_direction_deg);
+    } else {
+      // The radiant stays below the horizon all day.
+      std::snprintf(buf, sizeof buf, "%s  %-6s   --    --    --  ", l.date.c_str(), l.active ? "yes" : "no");
+    }
+    std::string hours;
+    for (std::size_t i = 0; i < l.good_hours.size(); ++i) {
+      char h[8];
+      std::snprintf(h, sizeof h, "%s%02lld", i ? " " : "", l.good_hours[i]);
+      hours += h;
+    }
+    if (colour && !hours.empty()) hours = "\x1b[35m" + hours + "\x1b[0m";
+    std::string line = std::string(buf) + hours;
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    out += line + "\n";
+  }
+  return out;
+}
+
+std::string PeaksText(int year, const std::vector<PeakLine>& peaks, bool colour) {
+  const bool path = !peaks.empty() && peaks.front().with_path;
+  std::string out = "Shower peaks " + std::to_string(year) + ", time UT, solar longitude J2000\n\n";
+  out += "Date        UT     λ☉      Code  ZHR    R.A.    Dec";
+  out += path ? "  Eff%  Name                        Best hours GMT\n" : "  Name\n";
+  for (const PeakLine& p : peaks) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "%s  %s  %6.2f  %-4s  %3s  %6.1f  %+5.1f  ", p.date.c_str(), p.time.c_str(),
+                  p.lambda, p.code.c_str(), p.zhr.c_str(), p.ra_deg, p.dec_deg);
+    std::string line = buf;
+    if (path) {
+      const std::string eff = p.peak_hour_efficiency ? std::to_string(*p.peak_hour_efficiency) : "--";
+      line += std::string(eff.size() < 4 ? 4 - eff.size() : 0, ' ') + eff + "  ";
+      std::string name = p.name;
+      // Pad by characters, not bytes: names hold Greek letters.
+      std::size_t shown = 0;
+      for (unsigned char c : name) shown += (c & 0xC0) != 0x80;
+      if (shown < 28) name += std::string(28 - shown, ' ');
+      std::string hours;
+      for (std::size_t i = 0; i < p.best_hours.size(); ++i) {
+        char h[8];
+        std::snprintf(h, sizeof h, "%s%02lld", i ? " " : "", p.best_hours[i]);
+        hours += h;
+      }
+      if (colour && !hours.empty() && p.peak_hour_efficiency) hours = "\x1b[35m" + hours + "\x1b[0m";
+      line += name + hours;
+    } else {
+      line += p.name;
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    out += line + "\n";
+  }
+  return out;
+}
+
+int Run(const Options& o) {
+  // Locators: the options, else the saved settings, else the defaults.
+  const SavedLocators saved = ReadSavedLocators(
+      SavedSettingsFile(ProgramFolder(), EnvironmentValue("XDG_CONFIG_HOME"), EnvironmentValue("HOME")));
+  Given given;
+  given.home = o.home ? *o.home : saved.home.value_or(program::kHomeLocator);
+  given.dx = o.dx ? *o.dx : saved.dx.value_or(program::kDXLocator);
+  given.home_from = o.home || !saved.home ? "--home" : "the saved home locator";
+  given.dx_from = o.dx || !saved.dx ? "--dx" : "the saved DX locator";
+
+  std::vector<Shower> showers;
+  std::string shower_file;
+  const bool need_showers = o.peaks || o.shower_key || o.showers_file;
+  if (need_showers) {
+    std::string error;
+    if (!LoadShowers(o, showers, shower_file, error)) return BadInput(error);
+  }
+
+  DayInput input;
+  input.home = given.home;
+  input.dx = given.dx;
+  input.row = o.shower.value_or(0);
+  input.ra = o.ra;
+  input.dec = o.dec;
+  if (o.shower_key) {
+    input.shower = FindShower(showers, *o.shower_key);
+    if (!input.shower)
+      return BadInput("--shower: '" + *o.shower_key + "' is neither a catalogue row (1 to 14) nor a shower of '" +
+                      shower_file + "'\nTry 'radeff-report --help'.");
+  }
+  const bool colour = o.format == OutputFormat::kText && UseColour(o.colour);
+
+  if (o.peaks) {
+    const int year = o.year.value_or(LocalToday().year);
+    const bool path = o.home || o.dx;
+    if (path) {
+      if (const auto fault = FirstInputFault({true, input.home, input.dx, "00:00", "0"}))
+        return FailedCheck(*fault, given, o);
+    }
+    const std::vector<PeakLine> peaks = YearPeaks(showers, year, path ? &input : nullptr);
+    if (o.format == OutputFormat::kCsv) Out(PeaksCsv(peaks));
+    else if (o.format == OutputFormat::kJson) Out(PeaksJson(year, peaks));
+    else Out(PeaksText(year, peaks, colour));
+    return Finish(0);
+  }
+
+  if (o.from) {
+    RunHost::Date from{}, to{};
+    if (!ReadDate(*o.from, from)) return BadInput(NotADay("--from", *o.from));
+    if (!ReadDate(*o.to, to)) return BadInput(NotADay("--to", *o.to));
+    const std::vector<RunHost::Date> days = DaysBetween(from, to);
+    if (days.empty()) return BadInput("--to: '" + *o.to + "' is before --from '" + *o.from + "'");
+    if (days.size() > kMostDays)
+      return BadInput("--to: '" + *o.to + "' makes " + std::to_string(days.size()) +
+                      " days; a plan takes at most 366");
+    std::vector<PlanLine> lines;
+    DayRun first;
+    for (const RunHost::Date& d : days) {
+      DayRun run;
+      if (const auto fault = RunDay(input, d, run)) return FailedCheck(*fault, given, o);
+      lines.push_back(PlanFromDay(run.numbers));
+      if (lines.size() == 1) first = std::move(run);
+    }
+    if (o.format == OutputFormat::kCsv) Out(PlanCsv(lines));
+    else if (o.format == OutputFormat::kJson) Out(PlanJson(first.numbers.shower, first.numbers.path, lines));
+    else Out(PlanText(first, lines, colour));
+    return Finish(0);
+  }
+
+  RunHost::Date date = LocalToday();
+  if (o.date && !ReadDate(*o.date, date)) {
+    Err("radeff-report: " + NotADay("--date", *o.date) + "\n" + std::string(InputMessage::kSelectDay) + "\n");
+    return kBadInput;
+  }
+  DayRun run;
+  if (const auto fault = RunDay(input, date, run)) return FailedCheck(*fault, given, o);
+  switch (o.format) {
+    case OutputFormat::kHtml: Out(HtmlPage(run.report, run.caption)); break;
+    case OutputFormat::kCsv: Out(DayCsv(run.numbers)); break;
+    case OutputFormat::kJson: Out(DayJson(run.numbers)); break;
+    case OutputFormat::kText: Out(TextOutput(run.report, run.caption, colour)); break;
+  }
+  const int status = Finish(0);
+  if (status != 0) return status;
   if (o.graph) {
     std::string error;
     if (!WriteGraphPicture(*o.graph, o.best_direction, error)) {
-      Print("radeff-report: " + error + "\n", stderr);
-      return kNoPicture;
+      Err("radeff-report: " + error + "\n");
+      return kNotWritten;
     }
   }
   return 0;
@@ -197,22 +349,22 @@ int main(int argc, char** argv) {
   Options options;
   std::string error;
   if (!ParseOptions(argc, argv, options, error)) {
-    Print("radeff-report: " + error + "\nTry 'radeff-report --help'.\n", stderr);
+    Err("radeff-report: " + error + "\nTry 'radeff-report --help'.\n");
     return kBadInput;
   }
   if (options.help) {
-    Print(Help(), stdout);
-    return 0;
+    Out(Help());
+    return Finish(0);
   }
   if (options.version) {
-    Print(std::string("RADEFF V") + program::kVersion + "\n", stdout);
-    return 0;
+    Out(std::string("RADEFF V") + program::kVersion + "\n");
+    return Finish(0);
   }
   if (options.graph) {
     const std::string failed = HandOverPictureRequest(argv);
     if (!failed.empty()) {
-      Print("radeff-report: " + failed + "\n", stderr);
-      return kNoPicture;
+      Err("radeff-report: " + failed + "\n");
+      return kNotWritten;
     }
   }
   return Run(options);

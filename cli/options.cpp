@@ -4,14 +4,21 @@
 
 namespace {
 
-bool ParseRow(const std::string& text, int& row) {
-  if (text.empty() || text.size() > 2) return false;
-  row = 0;
-  for (char c : text) {
+bool AllDigits(const std::string& text) {
+  if (text.empty()) return false;
+  for (char c : text)
     if (c < '0' || c > '9') return false;
-    row = row * 10 + (c - '0');
-  }
+  return true;
+}
+
+bool ParseRow(const std::string& text, int& row) {
+  if (!AllDigits(text) || text.size() > 2) return false;
+  row = std::stoi(text);
   return row >= 1 && row <= 14;
+}
+
+std::string Bad(std::string_view option, const std::string& value, std::string_view what) {
+  return std::string(option) + ": '" + value + "' " + std::string(what);
 }
 
 // Applies one option that takes a value.
@@ -22,17 +29,42 @@ bool Apply(std::string_view name, const std::string& value, Options& o, std::str
     o.dx = value;
   } else if (name == "--date") {
     o.date = value;
+  } else if (name == "--from") {
+    o.from = value;
+  } else if (name == "--to") {
+    o.to = value;
   } else if (name == "--ra") {
     o.ra = value;
   } else if (name == "--dec") {
     o.dec = value;
   } else if (name == "--shower") {
     int row = 0;
-    if (!ParseRow(value, row)) {
-      error = "--shower takes a catalogue row from 1 to 14, not '" + value + "'";
+    if (AllDigits(value)) {
+      if (!ParseRow(value, row)) {
+        error = Bad(name, value, "is not a catalogue row (1 to 14)");
+        return false;
+      }
+      o.shower = row;
+      o.shower_key.reset();
+    } else if (value.empty()) {
+      error = "--shower takes a catalogue row (1 to 14) or a shower's code or name";
+      return false;
+    } else {
+      o.shower_key = value;
+      o.shower.reset();
+    }
+  } else if (name == "--showers") {
+    if (value.empty()) {
+      error = "--showers takes the name of a shower file";
       return false;
     }
-    o.shower = row;
+    o.showers_file = value;
+  } else if (name == "--year") {
+    if (!AllDigits(value) || value.size() > 4 || std::stoi(value) < 1600) {
+      error = Bad(name, value, "is not a year (1600 to 9999)");
+      return false;
+    }
+    o.year = std::stoi(value);
   } else if (name == "--graph") {
     if (value.empty()) {
       error = "--graph takes the name of a PNG file";
@@ -44,14 +76,16 @@ bool Apply(std::string_view name, const std::string& value, Options& o, std::str
     else if (value == "always") o.colour = ColourMode::kAlways;
     else if (value == "never") o.colour = ColourMode::kNever;
     else {
-      error = "--color takes auto, always or never, not '" + value + "'";
+      error = Bad(name, value, "is not auto, always or never");
       return false;
     }
   } else if (name == "--format") {
     if (value == "text") o.format = OutputFormat::kText;
     else if (value == "html") o.format = OutputFormat::kHtml;
+    else if (value == "csv") o.format = OutputFormat::kCsv;
+    else if (value == "json") o.format = OutputFormat::kJson;
     else {
-      error = "--format takes text or html, not '" + value + "'";
+      error = Bad(name, value, "is not text, html, csv or json");
       return false;
     }
   } else {
@@ -62,10 +96,44 @@ bool Apply(std::string_view name, const std::string& value, Options& o, std::str
 }
 
 bool TakesValue(std::string_view name) {
-  for (std::string_view n : {"--home", "--dx", "--date", "--shower", "--ra", "--dec", "--color", "--format",
-                                "--graph"})
+  for (std::string_view n : {"--home", "--dx", "--date", "--shower", "--showers", "--ra", "--dec", "--color",
+                             "--format", "--graph", "--year", "--from", "--to"})
     if (name == n) return true;
   return false;
+}
+
+// Options that cannot go together, or need another.
+bool CheckCombination(const Options& o, std::string& error) {
+  if ((o.ra || o.dec) && o.shower != 14) {
+    error = "--ra and --dec belong to the own shower, --shower 14";
+    return false;
+  }
+  if (o.best_direction && !o.graph) {
+    error = "--best-direction draws on the graph of --graph FILE.png";
+    return false;
+  }
+  if (o.from.has_value() != o.to.has_value()) {
+    error = "--from and --to go together";
+    return false;
+  }
+  const bool planner = o.from.has_value();
+  if (o.year && !o.peaks) {
+    error = "--year belongs to --peaks";
+    return false;
+  }
+  if (o.peaks && (planner || o.date || o.graph || o.shower || o.shower_key || o.ra || o.dec)) {
+    error = "--peaks lists every shower of the year; it takes no --date, --from, --to, --shower or --graph";
+    return false;
+  }
+  if (planner && (o.date || o.graph)) {
+    error = "--from and --to plan many days; --date and --graph are for one day";
+    return false;
+  }
+  if ((planner || o.peaks) && o.format == OutputFormat::kHtml) {
+    error = "--format html is for the day report; the planner and --peaks write text, csv or json";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -73,16 +141,20 @@ bool TakesValue(std::string_view name) {
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--help") {
+    if (arg == "--help" || arg == "-h") {
       o.help = true;
       continue;
     }
-    if (arg == "--version") {
+    if (arg == "--version" || arg == "-V") {
       o.version = true;
       continue;
     }
     if (arg == "--best-direction") {
       o.best_direction = true;
+      continue;
+    }
+    if (arg == "--peaks") {
+      o.peaks = true;
       continue;
     }
     const auto eq = arg.find('=');
@@ -102,34 +174,36 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     }
     if (!Apply(name, value, o, error)) return false;
   }
-  if ((o.ra || o.dec) && o.shower != 14) {
-    error = "--ra and --dec belong to the own shower, --shower 14";
-    return false;
-  }
-  if (o.best_direction && !o.graph) {
-    error = "--best-direction draws on the graph of --graph FILE.png";
-    return false;
-  }
-  return true;
+  if (o.help || o.version) return true;
+  return CheckCombination(o, error);
 }
 
 std::string UsageText() {
   return "Usage: radeff-report [options]\n"
-         "Prints the meteor-scatter efficiency report of one path, day and shower.\n"
+         "Prints the meteor-scatter efficiency report of one path, day and shower,\n"
+         "a plan of many days, or the year's shower peaks.\n"
          "\n"
-         "  --home LOC          home locator (default JN58KH)\n"
-         "  --dx LOC            DX locator (default IP62OA)\n"
+         "  --home LOC          home locator (default: the saved settings, else JN58KH)\n"
+         "  --dx LOC            DX locator (default: the saved settings, else IP62OA)\n"
          "  --date YYYY-MM-DD   day of the report (default today)\n"
-         "  --shower N          catalogue row 1-14 (default: the shower of the month)\n"
+         "  --shower SHOWER     catalogue row 1-14 (default: the shower of the month),\n"
+         "                      or a shower of the data file by code or name (GEM, geminids)\n"
+         "  --showers FILE      read the showers from FILE instead of the shipped data file\n"
          "  --ra hh:mm          right ascension of the own shower, row 14 (default 07:36)\n"
          "  --dec DEG           declination of the own shower in degrees (default 32)\n"
-         "  --color WHEN        auto, always or never (default auto: on a terminal)\n"
-         "  --format FORMAT     text or html (default text)\n"
+         "  --from YYYY-MM-DD   plan the days from this one ...\n"
+         "  --to YYYY-MM-DD     ... to this one (at most 366 days): one line a day\n"
+         "  --peaks             the year's shower peaks in date order, time UT; with\n"
+         "                      --home or --dx also the path's efficiency at the peak\n"
+         "  --year YYYY         year of --peaks (default this year)\n"
+         "  --color WHEN        auto, always or never (default auto: on a terminal,\n"
+         "                      never with NO_COLOR set)\n"
+         "  --format FORMAT     text, html, csv or json (default text; html for one day)\n"
          "  --graph FILE.png    also write the efficiency graph as a PNG picture\n"
          "  --best-direction    draw the best antenna direction on the graph\n"
-         "  --help              show this help\n"
-         "  --version           show the version\n"
+         "  -h, --help          show this help\n"
+         "  -V, --version       show the version\n"
          "\n"
-         "Exit status: 0 on success, 1 when the picture cannot be written,\n"
-         "2 on bad input or a usage error.\n";
+         "Exit status: 0 on success, 1 when the output or the picture cannot be\n"
+         "written, 2 on bad input or a usage error.\n";
 }

@@ -7,15 +7,21 @@
 #include "core/program.h"
 
 enum class ColourMode { kAuto, kAlways, kNever };
-enum class OutputFormat { kText, kHtml };
+enum class OutputFormat { kText, kHtml, kCsv, kJson };
 
 struct Options {
-  std::string home = program::kHomeLocator;
-  std::string dx = program::kDXLocator;
+  // Locators; when absent, the saved settings file's, else the program's
+  // defaults.
+  std::optional<std::string> home, dx;
   std::optional<std::string> date;  // "YYYY-MM-DD"; today when absent
   std::optional<int> shower;        // catalogue row 1-14
+  std::optional<std::string> shower_key;  // a data-file shower's code or name
+  std::optional<std::string> showers_file;
   std::optional<std::string> ra;    // own shower only
   std::optional<std::string> dec;
+  bool peaks = false;
+  std::optional<int> year;          // of --peaks; this year when absent
+  std::optional<std::string> from, to;  // the planner's days, "YYYY-MM-DD"
   ColourMode colour = ColourMode::kAuto;
   OutputFormat format = OutputFormat::kText;
   std::optional<std::string> graph;  // PNG file for the efficiency graph

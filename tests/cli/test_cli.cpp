@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +17,8 @@
 #include "report/report_sink.h"
 #include "report/report_writer.h"
 #include "catalogue/catalogue.h"
+#include "core/showers.h"
+#include "core/solar.h"
 
 namespace {
 
@@ -30,22 +34,30 @@ std::string ReadFile(const std::string& path) {
   return s.str();
 }
 
-// Runs the tool with the arguments in the C locale; no argument may hold a
-// single quote.
-Result RunTool(const std::vector<std::string>& args) {
+// A home folder of this test process's own, without a saved settings file
+// unless a test writes one: the tool reads the user's settings.
+std::string TestHome() {
+  const std::string home = ::testing::TempDir() + "radeff_cli_home_" + std::to_string(::getpid());
+  std::system(("mkdir -p '" + home + "'").c_str());
+  return home;
+}
+
+// Runs the tool with the arguments in the C locale, its standard output to
+// `to` (a file of its own when empty); no argument may hold a single quote.
+Result RunTool(const std::vector<std::string>& args, const std::string& to = "") {
   const std::string dir = ::testing::TempDir();
   // ctest runs the cases as parallel processes: one pair of files each.
   const std::string tag = std::to_string(::getpid());
-  const std::string out = dir + "radeff_cli_out_" + tag, err = dir + "radeff_cli_err_" + tag;
-  std::string command = "LC_ALL=C '" RADEFF_REPORT_EXE "'";
+  const std::string out = to.empty() ? dir + "radeff_cli_out_" + tag : to, err = dir + "radeff_cli_err_" + tag;
+  std::string command = "LC_ALL=C HOME='" + TestHome() + "' XDG_CONFIG_HOME= '" RADEFF_REPORT_EXE "'";
   for (const auto& a : args) command += " '" + a + "'";
   command += " >'" + out + "' 2>'" + err + "'";
   const int raw = std::system(command.c_str());
   Result r;
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.out = ReadFile(out);
+  r.out = to.empty() ? ReadFile(out) : "";
   r.err = ReadFile(err);
-  std::remove(out.c_str());
+  if (to.empty()) std::remove(out.c_str());
   std::remove(err.c_str());
   return r;
 }
@@ -203,21 +215,28 @@ TEST(Cli, BadInputEndsWithTheInputWindowsMessage) {
   const struct {
     const char* name;
     std::vector<std::string> args;
+    const char* first;  // the option and its value
     const char* message;
   } cases[] = {
-      {"home", {"--home", "JN58"}, "Please enter a valid value for the Home Locator"},
-      {"both locators", {"--home", "SN58KH", "--dx", "JN58YA"}, "Please enter a valid value for the Home Locator"},
-      {"dx", {"--dx", "JN58YA"}, "Please enter a valid value for the DX Locator"},
-      {"empty dx", {"--dx", ""}, "Please enter a valid value for the DX Locator"},
+      {"home", {"--home", "JN58"}, "--home: 'JN58' is not a locator",
+       "Please enter a valid value for the Home Locator"},
+      {"both locators", {"--home", "SN58KH", "--dx", "JN58YA"}, "--home: 'SN58KH' is not a locator",
+       "Please enter a valid value for the Home Locator"},
+      {"dx", {"--dx", "JN58YA"}, "--dx: 'JN58YA' is not a locator", "Please enter a valid value for the DX Locator"},
+      {"empty dx", {"--dx", ""}, "--dx: '' is not a locator", "Please enter a valid value for the DX Locator"},
       {"right ascension",
-       {"--shower", "14", "--ra", "24:00", "--dec", "100"},
+       {"--shower", "14", "--ra", "24:00", "--dec", "100"}, "--ra: '24:00' is not a right ascension (hh:mm)",
        "Please enter valid value for the right ascension e.g. 12:34"},
-      {"short right ascension", {"--shower", "14", "--ra", "7:36"},
+      {"short right ascension", {"--shower", "14", "--ra", "7:36"}, "--ra: '7:36' is not a right ascension (hh:mm)",
        "Please enter valid value for the right ascension e.g. 12:34"},
-      {"declination", {"--shower", "14", "--dec", "90.5"}, "Please enter a valid value for the Declination"},
-      {"declination text", {"--shower", "14", "--dec", "32°"}, "Please enter a valid value for the Declination"},
-      {"no such day", {"--date", "2023-02-29"}, "Please select the day"},
-      {"other date form", {"--date", "14.12.1986"}, "Please select the day"},
+      {"declination", {"--shower", "14", "--dec", "90.5"}, "--dec: '90.5' is not a declination (-90 to 90 degrees)",
+       "Please enter a valid value for the Declination"},
+      {"declination text", {"--shower", "14", "--dec", "32°"}, "--dec: '32°' is not a declination (-90 to 90 degrees)",
+       "Please enter a valid value for the Declination"},
+      {"no such day", {"--date", "2023-02-29"}, "--date: '2023-02-29' is not a day (YYYY-MM-DD)",
+       "Please select the day"},
+      {"other date form", {"--date", "14.12.1986"}, "--date: '14.12.1986' is not a day (YYYY-MM-DD)",
+       "Please select the day"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -226,7 +245,7 @@ TEST(Cli, BadInputEndsWithTheInputWindowsMessage) {
     const Result r = RunTool(has_date ? c.args : With(c.args, {"--date=2024-02-29"}));
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, std::string(c.message) + "\n");
+    EXPECT_EQ(r.err, "radeff-report: " + std::string(c.first) + "\n" + c.message + "\n");
   }
 }
 
@@ -238,6 +257,12 @@ TEST(Cli, UsageErrors) {
       {"--ra", "12:34"},         {"--shower", "3", "--dec", "10"},
       {"--color", "sometimes"},  {"--format", "pdf"},
       {"--best-direction"},      {"--graph="},
+      {"--from", "2025-12-01"},  {"--year", "2025"},
+      {"--peaks", "--date", "2025-12-14"},
+      {"--peaks", "--shower", "GEM"},
+      {"--from", "2025-12-01", "--to", "2025-12-02", "--format", "html"},
+      {"--peaks", "--year", "20x5"},
+      {"--showers="},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
@@ -253,11 +278,363 @@ TEST(Cli, HelpAndVersion) {
   const Result version = RunTool({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "RADEFF V1.61\n");
+  EXPECT_EQ(RunTool({"-V"}).out, version.out);
   const Result help = RunTool({"--help"});
   EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(RunTool({"-h"}).out, help.out);
   EXPECT_EQ(help.out.rfind("Usage: radeff-report", 0), 0u);
   EXPECT_NE(help.out.find("  14  MyShower"), std::string::npos);
   EXPECT_NE(help.out.find("   1  Quadrantids"), std::string::npos);
+}
+
+// --- Seasons, peaks and the formats for scripts ---
+
+std::vector<std::string> SplitFields(const std::string& line, char by) {
+  std::vector<std::string> out;
+  std::string field;
+  std::stringstream s(line);
+  while (std::getline(s, field, by)) out.push_back(field);
+  if (!line.empty() && line.back() == by) out.push_back("");
+  return out;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> out;
+  std::stringstream s(line);
+  for (std::string w; s >> w;) out.push_back(w);
+  return out;
+}
+
+// The 24 hour rows of a text report, each as its words.
+std::vector<std::vector<std::string>> TextRows(const std::string& text) {
+  const auto lines = SplitLines(text);
+  std::vector<std::vector<std::string>> rows;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].rfind(" GMT", 0) == 0)
+      for (std::size_t h = i + 1; h < lines.size() && h <= i + 24; ++h) rows.push_back(Words(lines[h]));
+  return rows;
+}
+
+// CSV data lines (the header line dropped), each as its fields.
+std::vector<std::vector<std::string>> CsvRows(const std::string& csv) {
+  std::vector<std::vector<std::string>> rows;
+  const auto lines = SplitLines(csv);
+  for (std::size_t i = 1; i < lines.size(); ++i) rows.push_back(SplitFields(lines[i], ','));
+  return rows;
+}
+
+std::vector<Shower> ShippedShowers() {
+  std::vector<Shower> showers;
+  std::string error;
+  EXPECT_TRUE(ParseShowerFile(ReadFile(RADEFF_SHOWER_FILE), "showers.csv", showers, error)) << error;
+  return showers;
+}
+
+TEST(CliFormats, CsvAndJsonCarryTheTextsNumbers) {
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    bool rises;
+  } cases[] = {
+      {"worked case", kWorkedCase, true},
+      {"year wrap of the Quadrantids", {"--dx", "JN41IW", "--date", "1986-12-30", "--shower", "1"}, true},
+      {"never rising", {"--dx", "JN41IW", "--date", "2024-06-01", "--shower", "14", "--dec", "-60"}, false},
+      {"data-file shower", {"--dx", "JN41IW", "--date", "2025-12-14", "--shower", "GEM"}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Result text = RunTool(With(c.args, {"--color", "never"}));
+    const Result csv = RunTool(With(c.args, {"--format", "csv"}));
+    const Result json = RunTool(With(c.args, {"--format", "json"}));
+    ASSERT_EQ(text.status, 0) << text.err;
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(csv.out.find('\x1b'), std::string::npos);
+    EXPECT_EQ(SplitLines(csv.out).at(0),
+              "date,home,dx,qrb_km,qtf_deg,path_elevation_deg,shower,ra_deg,dec_deg,active,hour,azimuth_deg,"
+              "elevation_deg,eff_ns,eff_nesw,eff_ew,eff_senw,eff_path");
+    // The path heading: "JN58KH - JN41IW      QRB =  729km       QTF = 194°   EL = 15°".
+    const auto heading = Words(SplitLines(text.out).at(1));
+    const std::string qrb = heading.at(5).substr(0, heading[5].size() - 2);
+    const std::string qtf = heading.at(8).substr(0, heading[8].size() - 2);
+    const std::string el = heading.at(11).substr(0, heading[11].size() - 2);
+    const bool active = text.out.find("Shower is not active") == std::string::npos;
+
+    const auto rows = TextRows(text.out);
+    const auto lines = CsvRows(csv.out);
+    ASSERT_EQ(rows.size(), 24u);
+    ASSERT_EQ(lines.size(), 24u);
+    bool any_efficiency = false;
+    for (std::size_t h = 0; h < 24; ++h) {
+      SCOPED_TRACE("hour " + std::to_string(h));
+      const auto& t = rows[h];
+      const auto& f = lines[h];
+      ASSERT_EQ(f.size(), 18u);
+      EXPECT_EQ(f[3], qrb);
+      EXPECT_EQ(f[4], qtf);
+      EXPECT_EQ(f[5], el);
+      EXPECT_EQ(f[9], active ? "1" : "0");
+      for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(f[10 + i], t.at(i));
+      ASSERT_TRUE(t.size() == 3 || t.size() == 8);
+      std::string effs;
+      for (std::size_t k = 0; k < 5; ++k) {
+        const std::string shown = t.size() == 8 ? t[3 + k] : "";
+        EXPECT_EQ(f[13 + k], shown);
+        effs += std::string(k ? ", " : "") + "\"" + std::vector<std::string>{"ns", "nesw", "ew", "senw", "path"}[k] +
+                "\": " + (shown.empty() ? "null" : shown);
+        any_efficiency = any_efficiency || !shown.empty();
+      }
+      const std::string entry = "{\"hour\": " + t[0] + ", \"azimuth_deg\": " + t[1] + ", \"elevation_deg\": " + t[2] +
+                                ", \"efficiency\": {" + effs + "}}";
+      EXPECT_NE(json.out.find(entry), std::string::npos) << entry;
+    }
+    EXPECT_EQ(any_efficiency, c.rises);
+    EXPECT_NE(json.out.find("\"qrb_km\": " + qrb + ", \"qtf_deg\": " + qtf + ", \"elevation_deg\": " + el),
+              std::string::npos);
+    EXPECT_NE(json.out.find(std::string("\"active\": ") + (active ? "true" : "false")), std::string::npos);
+  }
+}
+
+// The antenna axis at right angles to a whole-degree azimuth, 0-179.
+int AxisFor(int azimuth) {
+  int d = azimuth + 90;
+  if (d >= 360) d -= 180;
+  if (d >= 180) d -= 180;
+  return d;
+}
+
+TEST(CliPlanner, LinesAreTheOneDayReportsBestHours) {
+  const struct {
+    const char* name;
+    std::vector<std::string> shower;
+    const char* from;
+    const char* to;
+    std::vector<std::string> dates;
+  } cases[] = {
+      {"catalogue row across the year's end", {"--shower", "1"}, "2025-12-30", "2026-01-02",
+       {"2025-12-30", "2025-12-31", "2026-01-01", "2026-01-02"}},
+      {"data-file shower at its peak", {"--shower", "GEM"}, "2025-12-13", "2025-12-15",
+       {"2025-12-13", "2025-12-14", "2025-12-15"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> path = {"--home", "JN58KH", "--dx", "JN41IW"};
+    const Result plan = RunTool(With(With(path, c.shower), {"--from", c.from, "--to", c.to, "--format", "csv"}));
+    ASSERT_EQ(plan.status, 0) << plan.err;
+    const auto lines = CsvRows(plan.out);
+    ASSERT_EQ(lines.size(), c.dates.size());
+    EXPECT_EQ(SplitLines(plan.out)[0], "date,active,best_hour,best_efficiency,best_direction_deg,hours_50");
+    for (std::size_t i = 0; i < c.dates.size(); ++i) {
+      SCOPED_TRACE(c.dates[i]);
+      const Result day = RunTool(With(With(path, c.shower), {"--date", c.dates[i], "--format", "csv"}));
+      const auto rows = CsvRows(day.out);
+      ASSERT_EQ(rows.size(), 24u);
+      int best = -1, best_eff = -1, best_az = 0;
+      std::string good;
+      for (const auto& r : rows) {
+        if (r[17].empty()) continue;
+        const int eff = std::stoi(r[17]);
+        if (eff > best_eff) best = std::stoi(r[10]), best_eff = eff, best_az = std::stoi(r[11]);
+        if (eff >= 50) good += (good.empty() ? "" : " ") + r[10];
+      }
+      const auto& l = lines[i];
+      ASSERT_EQ(l.size(), 6u);
+      EXPECT_EQ(l[0], c.dates[i]);
+      EXPECT_EQ(l[1], rows[0][9]);
+      EXPECT_EQ(l[2], std::to_string(best));
+      EXPECT_EQ(l[3], std::to_string(best_eff));
+      EXPECT_EQ(l[4], std::to_string(AxisFor(best_az)));
+      EXPECT_EQ(l[5], good);
+    }
+    // The text plan: a heading, a blank line, the column line, one line a day.
+    const Result text = RunTool(With(With(path, c.shower), {"--from", c.from, "--to", c.to, "--color", "always"}));
+    ASSERT_EQ(text.status, 0);
+    EXPECT_EQ(SplitLines(text.out).size(), 3 + c.dates.size());
+  }
+}
+
+TEST(CliPlanner, RefusesTooManyDaysAndBadDates) {
+  const struct {
+    std::vector<std::string> args;
+    const char* error;
+  } cases[] = {
+      {{"--from", "2025-01-01", "--to", "2026-01-02"}, "radeff-report: --to: '2026-01-02' makes 367 days"},
+      {{"--from", "2025-01-02", "--to", "2025-01-01"}, "radeff-report: --to: '2025-01-01' is before --from"},
+      {{"--from", "2025-02-30", "--to", "2025-03-01"}, "radeff-report: --from: '2025-02-30' is not a day"},
+      {{"--from", "2025-02-01", "--to", "March"}, "radeff-report: --to: 'March' is not a day"},
+  };
+  for (const auto& c : cases) {
+    const Result r = RunTool(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.rfind(c.error, 0), 0u) << r.err;
+  }
+  // A leap year's 366 days are one plan.
+  const Result year = RunTool({"--from", "2024-01-01", "--to", "2024-12-31", "--shower", "GEM", "--format", "csv"});
+  EXPECT_EQ(year.status, 0);
+  EXPECT_EQ(SplitLines(year.out).size(), 367u);
+}
+
+TEST(CliPeaks, PublishedMaximaOf2025) {
+  const Result r = RunTool({"--peaks", "--year", "2025", "--format", "csv"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(SplitLines(r.out).at(0), "date,time_ut,lambda,code,name,zhr,ra_deg,dec_deg");
+  const auto rows = CsvRows(r.out);
+  EXPECT_EQ(rows.size(), ShippedShowers().size());
+  for (std::size_t i = 1; i < rows.size(); ++i)
+    EXPECT_LE(rows[i - 1][0] + rows[i - 1][1], rows[i][0] + rows[i][1]) << "date order";
+  // The calendar's times of maximum for 2025, UT.
+  const struct {
+    const char* code;
+    int month, day;
+    double hours;
+  } published[] = {{"QUA", 1, 3, 15.0}, {"LYR", 4, 22, 13.5}, {"PPU", 4, 23, 19.0}, {"ETA", 5, 6, 3.0},
+                   {"JBO", 6, 27, 11.0}};
+  for (const auto& p : published) {
+    SCOPED_TRACE(p.code);
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& f) { return f[3] == p.code; });
+    ASSERT_NE(row, rows.end());
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0;
+    ASSERT_EQ(std::sscanf(((*row)[0] + " " + (*row)[1]).c_str(), "%d-%d-%d %d:%d", &y, &mo, &d, &h, &mi), 5);
+    EXPECT_NEAR(JulianDay(y, mo, d, h + mi / 60.0), JulianDay(2025, p.month, p.day, p.hours), 1.0 / 24);
+  }
+  const auto gem = std::find_if(rows.begin(), rows.end(), [](const auto& f) { return f[3] == "GEM"; });
+  ASSERT_NE(gem, rows.end());
+  EXPECT_EQ((*gem)[4], "Geminids");
+  EXPECT_EQ((*gem)[5], "150");
+  EXPECT_EQ((*gem)[6], "112");
+  EXPECT_EQ((*gem)[7], "33");
+
+  const Result json = RunTool({"--peaks", "--year", "2025", "--format", "json"});
+  EXPECT_NE(json.out.find("\"code\": \"GEM\", \"name\": \"Geminids\", \"zhr\": 150, \"ra_deg\": 112, \"dec_deg\": 33"),
+            std::string::npos);
+  EXPECT_NE(json.out.find("\"code\": \"PPU\", \"name\": \"π-Puppids\", \"zhr\": \"Var\""), std::string::npos);
+  EXPECT_NE(json.out.find("\"code\": \"ZPE\", \"name\": \"Daytime ζ-Perseids\", \"zhr\": null"), std::string::npos);
+}
+
+TEST(CliPeaks, WithAPathTheEfficiencyIsTheDayReports) {
+  const Result r = RunTool({"--peaks", "--year", "2025", "--home", "JN58KH", "--dx", "JN41IW", "--format", "csv"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto rows = CsvRows(r.out);
+  for (const char* code : {"GEM", "ARI", "QUA"}) {
+    SCOPED_TRACE(code);
+    const auto peak = std::find_if(rows.begin(), rows.end(), [&](const auto& f) { return f[3] == code; });
+    ASSERT_NE(peak, rows.end());
+    ASSERT_EQ(peak->size(), 10u);
+    const Result day =
+        RunTool({"--home", "JN58KH", "--dx", "JN41IW", "--shower", code, "--date", (*peak)[0], "--format", "csv"});
+    const auto hours = CsvRows(day.out);
+    ASSERT_EQ(hours.size(), 24u);
+    const int peak_hour = std::stoi((*peak)[1].substr(0, 2));
+    EXPECT_EQ((*peak)[8], hours[static_cast<std::size_t>(peak_hour)][17]);
+  }
+}
+
+TEST(CliDataShower, RunsAsTheOwnShowerWithItsRadiantOfTheDay) {
+  const auto showers = ShippedShowers();
+  const Shower* gem = FindShower(showers, "GEM");
+  ASSERT_NE(gem, nullptr);
+  // The radiant at 12h UT of the day, as the input window takes it.
+  const RadiantPosition r = RadiantAt(*gem, SolarLongitude(JulianDay(2025, 12, 16, 12)));
+  char ra[8], dec[16];
+  const int minutes = static_cast<int>(std::floor(r.ra * 4 + 0.5)) % 1440;
+  std::snprintf(ra, sizeof ra, "%02d:%02d", minutes / 60, minutes % 60);
+  std::snprintf(dec, sizeof dec, "%.2f", std::floor(r.dec * 100 + 0.5) / 100);
+  const std::vector<std::string> path = {"--dx", "JN41IW", "--date", "2025-12-16", "--color", "never"};
+  const Result data = RunTool(With(path, {"--shower", "GEM"}));
+  const Result own = RunTool(With(path, {"--shower", "14", "--ra", ra, "--dec", dec}));
+  ASSERT_EQ(data.status, 0) << data.err;
+  ASSERT_EQ(own.status, 0) << own.err;
+  const auto a = SplitLines(data.out), b = SplitLines(own.out);
+  EXPECT_EQ(a.at(3), "Meteorshower = Geminids (GEM)  ");
+  EXPECT_EQ(a.at(4), std::string(40, ' ') + "R.A.= " + ra + " DEC= 33.0");
+  ASSERT_EQ(a.size(), b.size() + 1) << "the coordinates take a line of their own";
+  EXPECT_EQ(TextRows(data.out), TextRows(own.out));
+  EXPECT_EQ(RunTool(With(path, {"--shower", "geminids"})).out, data.out);
+
+  const Result summer = RunTool({"--date", "2025-07-01", "--shower", "GEM", "--color", "never"});
+  EXPECT_EQ(SplitLines(summer.out).back(), "Shower is not active on  Jul 1 2025");
+  const Result unknown = RunTool({"--shower", "XYZ"});
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_EQ(unknown.err.rfind("radeff-report: --shower: 'XYZ' is neither a catalogue row (1 to 14) nor a shower", 0),
+            0u);
+}
+
+TEST(CliDataShower, ShippedFile) {
+  const auto showers = ShippedShowers();
+  EXPECT_EQ(showers.size(), 44u);
+  for (const char* code : {"QUA", "GEM", "PER", "ARI", "ZPE", "BTA", "DSX"}) EXPECT_NE(FindShower(showers, code), nullptr);
+  for (const Shower& s : showers) {
+    SCOPED_TRACE(s.code);
+    EXPECT_TRUE(ShowerActiveBetween(s, s.peak, s.peak)) << "the peak lies in the window";
+  }
+}
+
+TEST(CliDataShower, UsersFileWithABadLine) {
+  const std::string file = ::testing::TempDir() + "radeff_showers_" + std::to_string(::getpid()) + ".csv";
+  std::ofstream(file) << "# mine\n"
+                      << kShowerFileHeader << "\n"
+                      << "XMS,Christmas,visual,270,275,272,400,10,,,,\n";
+  const Result bad = RunTool({"--showers", file, "--shower", "XMS"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.err, "radeff-report: " + file + ":3: ra: '400' is not a right ascension (0 to 360 degrees)\n");
+  std::ofstream(file) << kShowerFileHeader << "\nXMS,Christmas,visual,270,275,272,100,10,,,,\n";
+  const Result good = RunTool({"--showers", file, "--shower", "xms", "--date", "2025-12-23", "--color", "never"});
+  EXPECT_EQ(good.status, 0) << good.err;
+  EXPECT_EQ(SplitLines(good.out).at(3), "Meteorshower = Christmas (XMS)  ");
+  std::remove(file.c_str());
+  const Result missing = RunTool({"--showers", file, "--peaks"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.err.rfind("radeff-report: --showers: cannot read '" + file + "'", 0), 0u);
+}
+
+TEST(CliOutput, AFailedWriteExitsOne) {
+  for (const char* format : {"text", "html", "csv"}) {
+    SCOPED_TRACE(format);
+    const Result r = RunTool(With(kWorkedCase, {"--format", format}), "/dev/full");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("radeff-report: cannot write the output: ", 0), 0u) << r.err;
+  }
+  EXPECT_EQ(RunTool({"--peaks", "--year", "2025"}, "/dev/full").status, 1);
+}
+
+TEST(CliOutput, NoColorOnATerminal) {
+  if (std::system("command -v script >/dev/null 2>&1") != 0) GTEST_SKIP() << "no script(1) for a terminal";
+  const std::string out = ::testing::TempDir() + "radeff_tty_" + std::to_string(::getpid());
+  auto on_terminal = [&](const std::string& env) {
+    const std::string inner = env + " HOME='" + TestHome() + "' '" RADEFF_REPORT_EXE "' --date 1986-12-14 --dx JN41IW";
+    std::system(("script -qec \"" + inner + "\" /dev/null >'" + out + "' 2>&1").c_str());
+    const std::string text = ReadFile(out);
+    std::remove(out.c_str());
+    return text;
+  };
+  const std::string coloured = on_terminal("");
+  ASSERT_NE(coloured.find("JN58KH - JN41IW"), std::string::npos) << coloured;
+  EXPECT_NE(coloured.find("\x1b[34m"), std::string::npos);
+  const std::string plain = on_terminal("NO_COLOR=1");
+  EXPECT_NE(plain.find("JN58KH - JN41IW"), std::string::npos);
+  EXPECT_EQ(plain.find("\x1b["), std::string::npos);
+}
+
+TEST(CliSettings, SavedLocatorsAreTheDefaultsAndStayUntouched) {
+  const std::string folder = TestHome() + "/.config/RADEFF";
+  std::system(("mkdir -p '" + folder + "'").c_str());
+  const std::string ini = folder + "/radeff.ini";
+  const std::string saved = "[Version]\r\nVersion=1.61\r\n[Locator]\r\nHome_Locator=JO62QM\r\nDX_Locator=IO91WM\r\n\r\n";
+  std::ofstream(ini, std::ios::binary) << saved;
+  const Result r = RunTool({"--date", "2025-12-14", "--shower", "12", "--color", "never"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(SplitLines(r.out).at(1).substr(0, 15), "JO62QM - IO91WM");
+  const Result dx = RunTool({"--date", "2025-12-14", "--dx", "JN41IW", "--color", "never"});
+  EXPECT_EQ(SplitLines(dx.out).at(1).substr(0, 15), "JO62QM - JN41IW");
+  EXPECT_EQ(ReadFile(ini), saved) << "read only";
+
+  std::ofstream(ini, std::ios::binary) << "[Locator]\r\nHome_Locator=XX\r\n";
+  const Result bad = RunTool({"--date", "2025-12-14"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.err,
+            "radeff-report: the saved home locator: 'XX' is not a locator\n"
+            "Please enter a valid value for the Home Locator\n");
+  std::remove(ini.c_str());
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+// The report tool's engine: one day's run, the planner's days and the
+// year's peaks, all through the same calculation run as the windows.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/run.h"
+#include "core/showers.h"
+#include "report/machine_formats.h"
+#include "report/report_sink.h"
+
+// What a run takes: the path and the shower, either a catalogue row (1-14,
+// row 14 with the own shower's typed texts) or a shower of the data file.
+struct DayInput {
+  std::string home, dx;
+  int row = 0;                       // catalogue row; 0: the month's shower
+  std::optional<std::string> ra, dec;  // own shower's texts, row 14 only
+  const Shower* shower = nullptr;    // a data-file shower in place of a row
+};
+
+struct DayRun {
+  ReportRecord report;
+  std::optional<std::string> caption;  // the not-active notice, if shown
+  DayNumbers numbers;
+};
+
+// One day's report. A data-file shower runs as the own shower with its
+// radiant for the day (at 12h UT) as the typed texts, and its activity is
+// its solar-longitude window against the day. Returns the input window's
+// message when a check fails, and runs nothing then.
+std::optional<std::string_view> RunDay(const DayInput& input, RunHost::Date date, DayRun& run);
+
+// The planner's line for a day already run.
+PlanLine PlanFromDay(const DayNumbers& day);
+
+// The days from `from` to `to`, both included; none when `to` is before
+// `from`.
+std::vector<RunHost::Date> DaysBetween(RunHost::Date from, RunHost::Date to);
+
+// Hours of a day's path line at 50 % or more.
+std::vector<long long> GoodHours(const DayNumbers& day);
+
+// The year's peaks of the data file in time order, the radiant at the peak.
+// With `path` (home and dx set), each peak day is run for the path.
+std::vector<PeakLine> YearPeaks(const std::vector<Shower>& showers, int year, const DayInput* path);
+
+// "YYYY-MM-DD".
+std::string IsoDate(RunHost::Date date);
