@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/convert.h"
+#include "core/graph.h"
 #include "core/radiant.h"
 #include "core/run.h"
 #include "core/state.h"
@@ -21,30 +22,14 @@
 
 namespace {
 
-constexpr std::uint32_t Rgb(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
-  return red | green << 8 | blue << 16;
-}
-
 constexpr std::uint32_t kBlack = 0;
 using tk::kWhite;
-
-// One colour per 6.25 % efficiency band, black below the first.
-constexpr std::array<std::uint32_t, 16> kRainbow = {
-    Rgb(0, 0, 0),     Rgb(0, 68, 220),   Rgb(0, 114, 226), Rgb(0, 159, 232),
-    Rgb(0, 179, 77),  Rgb(0, 212, 28),   Rgb(0, 255, 0),   Rgb(128, 255, 0),
-    Rgb(192, 255, 0), Rgb(255, 255, 0),  Rgb(255, 219, 0), Rgb(255, 182, 0),
-    Rgb(255, 146, 0), Rgb(255, 109, 0),  Rgb(255, 73, 0),  Rgb(255, 0, 0),
-};
 
 // The latest drawing started. A drawing that lets events run finds it
 // changed when the button was pressed again meanwhile.
 int g_latest_drawing = 0;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-void FillRainbow() {
-  for (int i = 0; i < 16; ++i) State.RainbowColor(i) = static_cast<Long>(kRainbow[static_cast<std::size_t>(i)]);
-}
 
 // "Perseids  " from a catalogue line: up to one character past its first
 // double blank.
@@ -59,7 +44,7 @@ void StartDrawing(Form2& graph) {
   picture.SetScale(0, 0, 24, 180);
   picture.Cls();
   graph.Picture_Rainbow->SetScale(0, 0, 100, 100);
-  FillRainbow();
+  FillRainbowColors();
 }
 
 // The colour scale: 11 rows of 500 one-pixel dots. x accumulates 0.2 and
@@ -68,7 +53,7 @@ void DrawColourScale(Form2& graph) {
   tk::PictureBox& rainbow = *graph.Picture_Rainbow;
   for (Single r = 0; r <= 100; r += 10) {
     for (double x = 0; x <= 100; x += 0.2) {
-      rainbow.PSet(x, r, static_cast<std::uint32_t>(State.RainbowColor(static_cast<int>(Int(x / 6.25)))));
+      rainbow.PSet(x, r, BandColour(ScaleBand(x)));
     }
   }
   graph.Label_Rainbow->setText(" 0%" + QString(18, ' ') + "20%" + QString(18, ' ') + "40%" + QString(18, ' ') +
@@ -98,18 +83,16 @@ std::optional<GraphDrawing> LetEventsRun(const QPointer<Form2>& graph, int drawi
   return std::nullopt;
 }
 
-// The 480 columns: 0.05 added 480 times is 24.000000000000206, past 24.
-// `between` runs after each column and may stop the drawing.
+// The graph's columns; `between` runs after each and may stop the drawing.
 template <typename Between>
 std::optional<GraphDrawing> DrawColumns(Form2& graph, Between between) {
-  State.Hour = 0;
-  while (State.Hour <= 24) {
-    PlaceRadiant();  // for the moment Hour
-    if (State.RadiantEl >= 0) State.RadiantUpFlag = kTrue;
-    DrawGraphColumn(*graph.Picture1, State.Hour);
-    if (const auto stop = between()) return stop;
-    State.Hour += 0.05;
-  }
+  std::optional<GraphDrawing> stop;
+  ForEachGraphColumn([&](double hour) {
+    DrawGraphColumn(*graph.Picture1, hour);
+    stop = between();
+    return !stop;
+  });
+  if (stop) return stop;
   if (State.RadiantUpFlag != kTrue) graph.Label1->show();
   return std::nullopt;
 }
@@ -141,18 +124,10 @@ void PrepareGraph(Form2& graph) {
 }
 
 void DrawGraphColumn(tk::PictureBox& Picture1, double hour) {
-  for (Single c = 0; c <= 180; c += 0.5f) {
-    const double e = ScatterEfficiency(State.RadiantEl, State.RadiantAz, c * State.DegToRad);
-    State.Efficiency = e;
-    std::uint32_t colour = kBlack;
-    if (e > 0) {
-      // An efficiency of exactly 0.5 (100 %) would be band 16: it takes the
-      // top band's colour.
-      const int band = std::min(static_cast<int>(Int(e * 200 / 6.25)), 15);
-      colour = static_cast<std::uint32_t>(State.RainbowColor(band));
-    }
-    Picture1.PSet(hour, c, colour);
-  }
+  GraphColumnBands bands;
+  ComputeGraphColumn(bands);
+  for (int i = 0; i < kGraphDirections; ++i)
+    Picture1.PSet(hour, GraphDirection(i), BandColour(bands[static_cast<std::size_t>(i)]));
 }
 
 GraphDrawing DrawEfficiencyGraph() {
@@ -181,22 +156,17 @@ void DrawEfficiencyGraphOffScreen(Form2& graph) {
 void ShowBestDirection(Form2& graph) {
   graph.Label6->show();
   tk::PictureBox& picture = *graph.Picture1;
-  // 12001 steps: 0.002 added 12000 times is 23.999999999997577, still <= 24.
-  State.Hour = 0;
-  while (State.Hour <= 24) {
-    PlaceRadiant();
-    const double best = BestDirection(State.RadiantAz);
+  ForEachBestDirectionStep([&](double hour, int best) {
     // The line is drawn only where the graph is not black: where the radiant
     // is up and gives some efficiency, or where the line already is. Past
     // the right edge (from about 23.98 h) the pixel reads as no colour; a dot
     // there would show only its clipped edge, painted over whatever lies at
     // the picture's edge, black included, so it is left out.
-    const int x = static_cast<int>(std::nearbyint(picture.ScaleX(State.Hour)));
+    const int x = static_cast<int>(std::nearbyint(picture.ScaleX(hour)));
     const int y = static_cast<int>(std::nearbyint(picture.ScaleY(best)));
     const std::uint32_t under = picture.GetPixel(x, y);
-    if (under != kBlack && under != tk::kInvalidColour) picture.PSet(State.Hour, best, kWhite);
-    State.Hour += 0.002;
-  }
+    if (under != kBlack && under != tk::kInvalidColour) picture.PSet(hour, best, kWhite);
+  });
 }
 
 // ---- The results window's buttons ----
