@@ -237,6 +237,20 @@ std::string PeaksText(int year, const std::vector<PeakLine>& peaks, bool colour)
   return out;
 }
 
+std::string AxisText(const DayNumbers& day, int minutes, const std::vector<AxisRow>& rows) {
+  std::string out = day.path.home + " - " + day.path.dx + "   " + day.shower + "   " + day.date + "\n" +
+                    "Best antenna axis every " + std::to_string(minutes) + " min, time UT\n\nUT      Axis   EL\n";
+  for (const AxisRow& r : rows) {
+    char buf[48];
+    if (r.axis_deg)
+      std::snprintf(buf, sizeof buf, "%s   %3d°  %3lld°\n", r.time.c_str(), *r.axis_deg, r.elevation_deg);
+    else  // the radiant is below the horizon: nothing to turn to
+      std::snprintf(buf, sizeof buf, "%s    --   %3lld°\n", r.time.c_str(), r.elevation_deg);
+    out += buf;
+  }
+  return out;
+}
+
 int Run(const Options& o) {
   // Locators: the options, else the saved settings, else the defaults.
   const SavedLocators saved = ReadSavedLocators(
@@ -313,6 +327,13 @@ int Run(const Options& o) {
   }
   DayRun run;
   if (const auto fault = RunDay(input, date, run)) return FailedCheck(*fault, given, o);
+  if (o.axis_table) {
+    const std::vector<AxisRow> rows = BestDirectionTable(*o.axis_table);
+    if (o.format == OutputFormat::kCsv) Out(AxisCsv(rows));
+    else if (o.format == OutputFormat::kJson) Out(AxisJson(run.numbers, *o.axis_table, rows));
+    else Out(AxisText(run.numbers, *o.axis_table, rows));
+    return Finish(0);
+  }
   switch (o.format) {
     case OutputFormat::kHtml: Out(HtmlPage(run.report, run.caption)); break;
     case OutputFormat::kCsv: Out(DayCsv(run.numbers)); break;

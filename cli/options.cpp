@@ -65,6 +65,12 @@ bool Apply(std::string_view name, const std::string& value, Options& o, std::str
       return false;
     }
     o.year = std::stoi(value);
+  } else if (name == "--best-direction-table") {
+    if (!AllDigits(value) || value.size() > 4 || std::stoi(value) < 1 || std::stoi(value) > 1440) {
+      error = Bad(name, value, "is not a number of minutes (1 to 1440)");
+      return false;
+    }
+    o.axis_table = std::stoi(value);
   } else if (name == "--graph") {
     if (value.empty()) {
       error = "--graph takes the name of a PNG file";
@@ -97,7 +103,7 @@ bool Apply(std::string_view name, const std::string& value, Options& o, std::str
 
 bool TakesValue(std::string_view name) {
   for (std::string_view n : {"--home", "--dx", "--date", "--shower", "--showers", "--ra", "--dec", "--color",
-                             "--format", "--graph", "--year", "--from", "--to"})
+                             "--format", "--graph", "--year", "--from", "--to", "--best-direction-table"})
     if (name == n) return true;
   return false;
 }
@@ -121,12 +127,16 @@ bool CheckCombination(const Options& o, std::string& error) {
     error = "--year belongs to --peaks";
     return false;
   }
-  if (o.peaks && (planner || o.date || o.graph || o.shower || o.shower_key || o.ra || o.dec)) {
+  if (o.peaks && (planner || o.date || o.graph || o.shower || o.shower_key || o.ra || o.dec || o.axis_table)) {
     error = "--peaks lists every shower of the year; it takes no --date, --from, --to, --shower or --graph";
     return false;
   }
   if (planner && (o.date || o.graph)) {
     error = "--from and --to plan many days; --date and --graph are for one day";
+    return false;
+  }
+  if (o.axis_table && (planner || o.peaks || o.graph || o.format == OutputFormat::kHtml)) {
+    error = "--best-direction-table is a table of one day: text, csv or json, without --graph";
     return false;
   }
   if ((planner || o.peaks) && o.format == OutputFormat::kHtml) {
@@ -201,6 +211,9 @@ std::string UsageText() {
          "  --format FORMAT     text, html, csv or json (default text; html for one day)\n"
          "  --graph FILE.png    also write the efficiency graph as a PNG picture\n"
          "  --best-direction    draw the best antenna direction on the graph\n"
+         "  --best-direction-table MINUTES\n"
+         "                      in place of the report: every MINUTES from 0h UT the\n"
+         "                      antenna axis of the best-direction line, for a rotator\n"
          "  -h, --help          show this help\n"
          "  -V, --version       show the version\n"
          "\n"

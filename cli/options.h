@@ -26,6 +26,7 @@ struct Options {
   OutputFormat format = OutputFormat::kText;
   std::optional<std::string> graph;  // PNG file for the efficiency graph
   bool best_direction = false;       // with the best-direction line
+  std::optional<int> axis_table;     // --best-direction-table MINUTES
   bool help = false;
   bool version = false;
 };

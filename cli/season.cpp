@@ -1,11 +1,13 @@
 #include "cli/season.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/validation.h"
 #include "core/convert.h"
+#include "core/graph.h"
 #include "core/program.h"
 #include "core/radiant.h"
 #include "core/solar.h"
@@ -207,4 +209,20 @@ std::vector<PeakLine> YearPeaks(const std::vector<Shower>& showers, int year, co
     peaks.push_back(std::move(p));
   }
   return peaks;
+}
+
+std::vector<AxisRow> BestDirectionTable(int minutes) {
+  std::vector<AxisRow> rows;
+  long long due = 0;  // minutes of the day
+  ForEachBestDirectionStep([&](double hour, int best) {
+    // The steps' hours carry the rounding of their sum: a step a hair short
+    // of a whole minute counts as on it.
+    if (due >= 24 * 60 || hour * 60 < static_cast<double>(due) - 1e-6) return;
+    const double el = State.RadiantEl;
+    const bool up = std::sin(el) * std::cos(el) > 0;  // the graph is black elsewhere
+    rows.push_back({TwoDigits(due / 60) + ":" + TwoDigits(due % 60), up ? std::optional<int>(best) : std::nullopt,
+                    static_cast<long long>(Nearest(el * State.RadToDeg))});
+    due += minutes;
+  });
+  return rows;
 }

@@ -47,5 +47,10 @@ std::vector<long long> GoodHours(const DayNumbers& day);
 // With `path` (home and dx set), each peak day is run for the path.
 std::vector<PeakLine> YearPeaks(const std::vector<Shower>& showers, int year, const DayInput* path);
 
+// The rotator's table of the day just run: every `minutes` from 0h UT, the
+// antenna axis of the best-direction line's step at or just after that time
+// (its steps are 0.002 h apart), none while the radiant is below the horizon.
+std::vector<AxisRow> BestDirectionTable(int minutes);
+
 // "YYYY-MM-DD".
 std::string IsoDate(RunHost::Date date);

@@ -151,3 +151,20 @@ std::string PeaksJson(int year, const std::vector<PeakLine>& peaks) {
   }
   return out + "\n  ]\n}\n";
 }
+
+std::string AxisCsv(const std::vector<AxisRow>& rows) {
+  std::string out = "time_ut,axis_deg,elevation_deg\n";
+  for (const AxisRow& r : rows) out += r.time + "," + CsvOptional(r.axis_deg) + "," + Number(r.elevation_deg) + "\n";
+  return out;
+}
+
+std::string AxisJson(const DayNumbers& day, int minutes, const std::vector<AxisRow>& rows) {
+  std::string out = "{\n  \"date\": " + JsonString(day.date) + ",\n  \"path\": " + JsonPath(day.path) +
+                    ",\n  \"shower\": " + JsonString(day.shower) + ",\n  \"minutes\": " + std::to_string(minutes) +
+                    ",\n  \"steps\": [";
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    out += std::string(i ? "," : "") + "\n    {\"time_ut\": " + JsonString(rows[i].time) +
+           ", \"axis_deg\": " + JsonOptional(rows[i].axis_deg) + ", \"elevation_deg\": " +
+           Number(rows[i].elevation_deg) + "}";
+  return out + "\n  ]\n}\n";
+}

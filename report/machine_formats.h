@@ -46,12 +46,22 @@ struct PeakLine {
   std::vector<long long> best_hours;
 };
 
+// One row of the rotator's table.
+struct AxisRow {
+  std::string time;          // hh:mm UT
+  std::optional<int> axis_deg;  // antenna axis, 0-179; none while the radiant is down
+  long long elevation_deg;   // radiant elevation, whole degrees
+};
+
 std::string DayCsv(const DayNumbers& day);
 std::string DayJson(const DayNumbers& day);
 std::string PlanCsv(const std::vector<PlanLine>& lines);
 std::string PlanJson(const std::string& shower, const PathNumbers& path, const std::vector<PlanLine>& lines);
 std::string PeaksCsv(const std::vector<PeakLine>& peaks);
 std::string PeaksJson(int year, const std::vector<PeakLine>& peaks);
+
+std::string AxisCsv(const std::vector<AxisRow>& rows);
+std::string AxisJson(const DayNumbers& day, int minutes, const std::vector<AxisRow>& rows);
 
 // A number in the shortest form that reads back to the same double.
 std::string JsonNumber(double value);

@@ -263,6 +263,8 @@ TEST(Cli, UsageErrors) {
       {"--from", "2025-12-01", "--to", "2025-12-02", "--format", "html"},
       {"--peaks", "--year", "20x5"},
       {"--showers="},
+      {"--best-direction-table", "0"},
+      {"--best-direction-table", "10", "--from", "2025-12-01", "--to", "2025-12-02"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
@@ -635,6 +637,34 @@ TEST(CliSettings, SavedLocatorsAreTheDefaultsAndStayUntouched) {
             "radeff-report: the saved home locator: 'XX' is not a locator\n"
             "Please enter a valid value for the Home Locator\n");
   std::remove(ini.c_str());
+}
+
+TEST(CliRotator, TableFollowsTheBestDirectionSteps) {
+  const std::vector<std::string> day = {"--dx", "JN41IW", "--date", "2025-12-14", "--shower", "GEM"};
+  const Result report = RunTool(With(day, {"--format", "csv"}));
+  const Result hourly = RunTool(With(day, {"--best-direction-table", "60", "--format", "csv"}));
+  ASSERT_EQ(hourly.status, 0) << hourly.err;
+  EXPECT_EQ(SplitLines(hourly.out).at(0), "time_ut,axis_deg,elevation_deg");
+  const auto rows = CsvRows(report.out);
+  const auto table = CsvRows(hourly.out);
+  ASSERT_EQ(table.size(), 24u);
+  bool some_down = false;
+  for (std::size_t h = 0; h < 24; ++h) {
+    SCOPED_TRACE(h);
+    char time[8];
+    std::snprintf(time, sizeof time, "%02zu:00", h);
+    EXPECT_EQ(table[h][0], time);
+    // On the whole hour the line's step is the report row's moment.
+    EXPECT_EQ(table[h][2], rows[h][12]);
+    const bool up = std::stoi(rows[h][12]) > 0;
+    some_down = some_down || !up;
+    EXPECT_EQ(table[h][1], up ? std::to_string(AxisFor(std::stoi(rows[h][11]))) : "");
+  }
+  EXPECT_TRUE(some_down) << "the Geminids set at JN58KH for a few hours";
+  const Result fine = RunTool(With(day, {"--best-direction-table", "7", "--format", "json"}));
+  EXPECT_NE(fine.out.find("\"minutes\": 7"), std::string::npos);
+  EXPECT_NE(fine.out.find("{\"time_ut\": \"23:55\""), std::string::npos);
+  EXPECT_EQ(fine.out.find("\"time_ut\": \"24:"), std::string::npos);
 }
 
 }  // namespace
