@@ -19,6 +19,7 @@
 #include "cli/options.h"
 #include "cli/platform.h"
 #include "cli/saved_locators.h"
+#include "cli/season_picture.h"
 #include "cli/season.h"
 #include "core/convert.h"
 #include "core/program.h"
@@ -308,16 +309,32 @@ int Run(const Options& o) {
                       " days; a plan takes at most 366");
     std::vector<PlanLine> lines;
     DayRun first;
+    SeasonGraph graph;
     for (const RunHost::Date& d : days) {
       DayRun run;
       if (const auto fault = RunDay(input, d, run)) return FailedCheck(*fault, given, o);
       lines.push_back(PlanFromDay(run.numbers));
+      if (o.season_graph) {
+        graph.dates.push_back(run.numbers.date);
+        graph.bands.push_back(SeasonGraphRow());
+        graph.peak.push_back(input.shower && PeakOnDay(*input.shower, d));
+      }
       if (lines.size() == 1) first = std::move(run);
     }
     if (o.format == OutputFormat::kCsv) Out(PlanCsv(lines));
     else if (o.format == OutputFormat::kJson) Out(PlanJson(first.numbers.shower, first.numbers.path, lines));
     else Out(PlanText(first, lines, colour));
-    return Finish(0);
+    const int status = Finish(0);
+    if (status != 0 || !o.season_graph) return status;
+    const PathNumbers& p = first.numbers.path;
+    graph.title = p.home + " - " + p.dx + "   " + first.numbers.shower + "   " + *o.from + " to " + *o.to +
+                  "   path-line efficiency, hours GMT";
+    std::string error;
+    if (!WriteSeasonPicture(*o.season_graph, graph, error)) {
+      Err("radeff-report: " + error + "\n");
+      return kNotWritten;
+    }
+    return 0;
   }
 
   RunHost::Date date = LocalToday();
@@ -381,7 +398,7 @@ int main(int argc, char** argv) {
     Out(std::string("RADEFF V") + program::kVersion + "\n");
     return Finish(0);
   }
-  if (options.graph) {
+  if (options.graph || options.season_graph) {
     const std::string failed = HandOverPictureRequest(argv);
     if (!failed.empty()) {
       Err("radeff-report: " + failed + "\n");

@@ -71,6 +71,12 @@ bool Apply(std::string_view name, const std::string& value, Options& o, std::str
       return false;
     }
     o.axis_table = std::stoi(value);
+  } else if (name == "--season-graph") {
+    if (value.empty()) {
+      error = "--season-graph takes the name of a PNG file";
+      return false;
+    }
+    o.season_graph = value;
   } else if (name == "--graph") {
     if (value.empty()) {
       error = "--graph takes the name of a PNG file";
@@ -103,7 +109,8 @@ bool Apply(std::string_view name, const std::string& value, Options& o, std::str
 
 bool TakesValue(std::string_view name) {
   for (std::string_view n : {"--home", "--dx", "--date", "--shower", "--showers", "--ra", "--dec", "--color",
-                             "--format", "--graph", "--year", "--from", "--to", "--best-direction-table"})
+                             "--format", "--graph", "--year", "--from", "--to", "--best-direction-table",
+                             "--season-graph"})
     if (name == n) return true;
   return false;
 }
@@ -123,6 +130,10 @@ bool CheckCombination(const Options& o, std::string& error) {
     return false;
   }
   const bool planner = o.from.has_value();
+  if (o.season_graph && !planner) {
+    error = "--season-graph draws the days of --from and --to";
+    return false;
+  }
   if (o.year && !o.peaks) {
     error = "--year belongs to --peaks";
     return false;
@@ -210,6 +221,9 @@ std::string UsageText() {
          "                      never with NO_COLOR set)\n"
          "  --format FORMAT     text, html, csv or json (default text; html for one day)\n"
          "  --graph FILE.png    also write the efficiency graph as a PNG picture\n"
+         "  --season-graph FILE.png\n"
+         "                      with --from and --to: also draw day x hour of the\n"
+         "                      path-line efficiency as a PNG picture, peak day marked\n"
          "  --best-direction    draw the best antenna direction on the graph\n"
          "  --best-direction-table MINUTES\n"
          "                      in place of the report: every MINUTES from 0h UT the\n"

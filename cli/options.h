@@ -27,6 +27,7 @@ struct Options {
   std::optional<std::string> graph;  // PNG file for the efficiency graph
   bool best_direction = false;       // with the best-direction line
   std::optional<int> axis_table;     // --best-direction-table MINUTES
+  std::optional<std::string> season_graph;  // PNG file of the planner's days
   bool help = false;
   bool version = false;
 };

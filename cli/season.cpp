@@ -7,6 +7,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/validation.h"
 #include "core/convert.h"
+#include "core/geometry.h"
 #include "core/graph.h"
 #include "core/program.h"
 #include "core/radiant.h"
@@ -225,4 +226,25 @@ std::vector<AxisRow> BestDirectionTable(int minutes) {
     due += minutes;
   });
   return rows;
+}
+
+std::vector<std::int8_t> SeasonGraphRow() {
+  // The report's fifth column: towards the plain mean of the two stations'
+  // coordinates, which the run's rows have left in MidLon and MidLat.
+  const double direction = PathBearing(State.HomeLon, State.HomeLat, State.MidLon, State.MidLat);
+  std::vector<std::int8_t> row;
+  row.reserve(480);
+  ForEachGraphColumn([&](double) {
+    State.Efficiency = ScatterEfficiency(State.RadiantEl, State.RadiantAz, direction);
+    row.push_back(static_cast<std::int8_t>(EfficiencyBand(State.Efficiency)));
+    return true;
+  });
+  return row;
+}
+
+bool PeakOnDay(const Shower& shower, RunHost::Date date) {
+  const double from = LongitudeAt(date, 0);
+  const double day = LongitudeDifference(LongitudeAt(date, 24), from);
+  const double ahead = LongitudeDifference(shower.peak, from);
+  return ahead >= 0 && ahead < day;
 }

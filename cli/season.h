@@ -2,6 +2,7 @@
 // year's peaks, all through the same calculation run as the windows.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,23 @@ std::vector<PeakLine> YearPeaks(const std::vector<Shower>& showers, int year, co
 // antenna axis of the best-direction line's step at or just after that time
 // (its steps are 0.002 h apart), none while the radiant is below the horizon.
 std::vector<AxisRow> BestDirectionTable(int minutes);
+
+// The season graph: one row a day of the path line's efficiency band at the
+// efficiency graph's moments, on its 16-colour scale.
+struct SeasonGraph {
+  std::string title;
+  std::vector<std::string> dates;                // YYYY-MM-DD, one a row
+  std::vector<std::vector<std::int8_t>> bands;   // a row's bands, kNoBand black
+  std::vector<bool> peak;                        // the shower's peak falls in the day
+};
+
+// The row of the day just run: the graph's column walk, each moment's
+// efficiency towards the path's midpoint as the report's fifth column takes
+// it, as a band.
+std::vector<std::int8_t> SeasonGraphRow();
+
+// True when the shower's peak longitude is reached on the day (0h to 24h UT).
+bool PeakOnDay(const Shower& shower, RunHost::Date date);
 
 // "YYYY-MM-DD".
 std::string IsoDate(RunHost::Date date);

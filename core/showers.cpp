@@ -189,7 +189,19 @@ bool ShowerActiveBetween(const Shower& shower, double from, double to) {
 }
 
 RadiantPosition RadiantAt(const Shower& shower, double lambda) {
-  const double days = LongitudeDifference(lambda, shower.peak) / kDegreesPerDay;
+  // Outside the activity window the radiant stays where the window left it:
+  // a drift carried half a year on would put it anywhere.
+  auto ahead = [](double a, double b) {  // degrees from b forward to a, [0, 360)
+    const double d = LongitudeDifference(a, b);
+    return d < 0 ? d + 360 : d;
+  };
+  const double before = ahead(shower.peak, shower.start), after = ahead(shower.end, shower.peak);
+  double offset = LongitudeDifference(lambda, shower.peak);
+  if (ahead(lambda, shower.start) > ahead(shower.end, shower.start)) {
+    // Outside: the nearer end of the window.
+    offset = ahead(shower.start, lambda) < ahead(lambda, shower.end) ? -before : after;
+  }
+  const double days = offset / kDegreesPerDay;
   double ra = shower.ra + shower.ra_drift.value_or(0) * days;
   double dec = shower.dec + shower.dec_drift.value_or(0) * days;
   ra = std::fmod(ra, 360.0);

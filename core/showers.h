@@ -41,9 +41,9 @@ const Shower* FindShower(const std::vector<Shower>& showers, std::string_view ke
 bool ShowerActiveBetween(const Shower& shower, double from, double to);
 
 // The radiant when the Sun stands at `lambda`: the peak radiant moved by the
-// daily drift for the days from the peak (at the Sun's mean motion, within
-// half a year either side). Right ascension in [0, 360), declination held
-// to [-90, 90]; degrees.
+// daily drift for the days from the peak (at the Sun's mean motion); outside
+// the activity window, the radiant at the nearer end of it. Right ascension
+// in [0, 360), declination held to [-90, 90]; degrees.
 struct RadiantPosition {
   double ra, dec;
 };

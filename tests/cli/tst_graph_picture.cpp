@@ -1,6 +1,7 @@
 // radeff-report --graph: the graph window's client area as a PNG file, made
 // without a display, read back here.
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -38,6 +39,9 @@ Result RunTool(const QStringList& args, const QString& tool = RADEFF_REPORT_EXE)
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
   env.insert("LC_ALL", "C");
+  // No saved settings of the user's: the tool would take their locators.
+  env.insert("HOME", QDir::tempPath() + "/radeff-no-home");
+  env.insert("XDG_CONFIG_HOME", QDir::tempPath() + "/radeff-no-home");
   process.setProcessEnvironment(env);
   process.start(tool, args);
   Result r;
@@ -163,6 +167,49 @@ class GraphPictureTest : public QObject {
     QCOMPARE(r.status, 1);
     QVERIFY(r.err.startsWith("radeff-report: cannot write"));
     QVERIFY(r.out.contains("MyShower"));
+  }
+
+  // A picture that cannot be written leaves nothing behind in its folder:
+  // the drawing goes to a temporary file that replaces the target only
+  // when complete.
+  void failedWriteLeavesNothing() {
+    const QString folder = dir_.filePath("kept");
+    QVERIFY(QDir().mkpath(folder + "/target.png"));  // a folder in the file's place
+    const Result r = RunTool(kWorkedCase + QStringList{"--graph", folder + "/target.png"});
+    QCOMPARE(r.status, 1);
+    QVERIFY(r.err.startsWith("radeff-report: cannot write"));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"target.png"});
+    QVERIFY(QFileInfo(folder + "/target.png").isDir());
+  }
+
+  // The planner's season graph: one row a day, the peak day framed in white.
+  void seasonGraph() {
+    const QString file = dir_.filePath("season.png");
+    const Result r = RunTool({"--home", "JN58KH", "--dx", "JN41IW", "--shower", "GEM", "--from", "2025-12-12",
+                              "--to", "2025-12-16", "--season-graph", file, "--color", "never"});
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.out.contains("2025-12-14  yes"));
+    const QImage image(file);
+    QVERIFY(!image.isNull());
+    // Down the middle of the plot (12 h, the Geminids below the horizon):
+    // five days of 24 pixel rows, black but for the frame of the third day.
+    const int x = image.width() - 20 - 721 / 2;
+    int top = 0;
+    while (top < image.height() && image.pixel(x, top) == kWhite) ++top;
+    QVERIFY(top < image.height());
+    for (int y = top; y < top + 5 * 24; ++y) {
+      const bool frame = y == top + 2 * 24 || y == top + 3 * 24 - 1;
+      QCOMPARE(image.pixel(x, y), frame ? kWhite : kBlack);
+    }
+    QCOMPARE(image.pixel(x, top + 5 * 24), kWhite);
+    // The path line's good hours show the scale's top colour.
+    QVERIFY(Count(image, image.rect(), 0xFFFF0000) > 1000);
+
+    const Result bad = RunTool({"--from", "2025-12-12", "--to", "2025-12-13", "--season-graph",
+                                dir_.filePath("no/such/folder/s.png")});
+    QCOMPARE(bad.status, 1);
+    QVERIFY(bad.err.startsWith("radeff-report: cannot write"));
   }
 
   // The text tool hands pictures to radeff-report-graph in its own folder.

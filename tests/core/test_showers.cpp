@@ -151,6 +151,8 @@ TEST(ShowerActivity, WindowAgainstADay) {
 
 TEST(ShowerRadiant, MovesWithTheDailyDrift) {
   Shower s;
+  s.start = 250;
+  s.end = 275;
   s.peak = 262.2;
   s.ra = 112;
   s.dec = 33;
@@ -168,7 +170,16 @@ TEST(ShowerRadiant, MovesWithTheDailyDrift) {
   const RadiantPosition later = RadiantAt(s, 262.2 + 2 * day);
   EXPECT_NEAR(later.ra, 1.5, 1e-9);
   EXPECT_DOUBLE_EQ(later.dec, 90);
+  // Outside the window: held at its nearer end.
+  s.dec = 33;
+  s.dec_drift = -0.4;
+  EXPECT_NEAR(RadiantAt(s, 280).ra, RadiantAt(s, 275).ra, 1e-9);
+  EXPECT_NEAR(RadiantAt(s, 80).dec, RadiantAt(s, 275).dec, 1e-9) << "nearer the end";
+  EXPECT_NEAR(RadiantAt(s, 200).ra, RadiantAt(s, 250).ra, 1e-9) << "nearer the start";
+  EXPECT_NEAR(RadiantAt(s, 250).ra, 359.5 - (262.2 - 250) / day, 1e-9);
   // Across the year's turn of solar longitude.
+  s.start = 350;
+  s.end = 10;
   s.peak = 359.5;
   s.ra = 100;
   EXPECT_NEAR(RadiantAt(s, 359.5 + day - 360).ra, 101, 1e-9);
@@ -176,7 +187,7 @@ TEST(ShowerRadiant, MovesWithTheDailyDrift) {
   s.ra_drift.reset();
   s.dec_drift.reset();
   EXPECT_DOUBLE_EQ(RadiantAt(s, 10).ra, 100);
-  EXPECT_DOUBLE_EQ(RadiantAt(s, 10).dec, 89.5);
+  EXPECT_DOUBLE_EQ(RadiantAt(s, 10).dec, 33);
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+// The season graph as a picture file. radeff-report hands the request to
+// radeff-report-graph, which draws it with Qt; radeff-report itself has only
+// the stand-in that refuses.
+#pragma once
+
+#include <string>
+
+#include "cli/season.h"
+
+// Writes the graph to `path` as PNG, through a temporary file beside it that
+// replaces the target only when complete. Returns false with a message in
+// `error` when it cannot be written.
+bool WriteSeasonPicture(const std::string& path, const SeasonGraph& graph, std::string& error);
