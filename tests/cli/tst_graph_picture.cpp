@@ -195,8 +195,8 @@ class GraphPictureTest : public QObject {
     // Down the middle of the plot (12 h, the Geminids below the horizon):
     // five days of 24 pixel rows, black but for the frame of the third day.
     const int x = image.width() - 20 - 721 / 2;
-    int top = 0;
-    while (top < image.height() && image.pixel(x, top) == kWhite) ++top;
+    int top = 0;  // below the title's blue text
+    while (top < image.height() && image.pixel(x, top) != kBlack) ++top;
     QVERIFY(top < image.height());
     for (int y = top; y < top + 5 * 24; ++y) {
       const bool frame = y == top + 2 * 24 || y == top + 3 * 24 - 1;
