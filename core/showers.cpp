@@ -67,8 +67,7 @@ struct LineReader {
 
   bool Number(const std::vector<std::string_view>& f, std::size_t i, double lo, double hi, bool hi_open,
               std::string_view what, double& value) {
-    if (!ReadNumber(f[i], value) || value < lo || value > hi || (hi_open && value == hi)) return Fail(i, f[i], what);
-    return true;
+    return Number(f[i], i, lo, hi, hi_open, what, value);
   }
 
   bool Optional(const std::vector<std::string_view>& f, std::size_t i, double lo, double hi, std::string_view what,
