@@ -170,8 +170,15 @@ bool ParseShowerFile(std::string_view text, const std::string& file_name, std::v
 }
 
 const Shower* FindShower(const std::vector<Shower>& showers, std::string_view key) {
-  for (const Shower& s : showers)
-    if (SameLetters(s.code, key) || SameLetters(s.name, key)) return &s;
+  // Radio observers name the daytime streams without the prefix.
+  constexpr std::string_view kDaytime = "Daytime ";
+  for (const Shower& s : showers) {
+    const std::string_view name = s.name;
+    const bool daytime = name.substr(0, kDaytime.size()) == kDaytime;
+    if (SameLetters(s.code, key) || SameLetters(name, key) ||
+        (daytime && SameLetters(name.substr(kDaytime.size()), key)))
+      return &s;
+  }
   return nullptr;
 }
 

@@ -32,7 +32,8 @@ bool ParseShowerFile(std::string_view text, const std::string& file_name, std::v
                      std::string& error);
 
 // The shower whose code or name is `key`, either in any case of the ASCII
-// letters; nullptr when there is none.
+// letters, a name also without its prefix "Daytime "; nullptr when there is
+// none.
 const Shower* FindShower(const std::vector<Shower>& showers, std::string_view key);
 
 // True when the activity window (which may run through 360°) and the

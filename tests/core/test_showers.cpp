@@ -112,10 +112,12 @@ TEST(ShowerFile, NeedsItsHeaderLine) {
 
 TEST(ShowerFile, FindsByCodeOrName) {
   const auto s = Parse(kHeader + "GEM,Geminids,visual,252.3,268.94,262.2,112,33,1.0,0,35,150\n" +
-                       "URS,Ursids,visual,264.9,274.7,270.7,217,76,0,-0.4,33,10\n");
+                       "URS,Ursids,visual,264.9,274.7,270.7,217,76,0,-0.4,33,10\n" +
+                       "ARI,Daytime Arietids,visual,53.5,93.2,76.7,43,24,1.0,0,38,30\n");
   for (const char* key : {"GEM", "gem", "Geminids", "GEMINIDS", "geminids"}) EXPECT_EQ(FindShower(s, key), &s[0]) << key;
   EXPECT_EQ(FindShower(s, "urs"), &s[1]);
-  for (const char* key : {"", "GE", "Geminid", "14"}) EXPECT_EQ(FindShower(s, key), nullptr) << key;
+  for (const char* key : {"ARI", "Daytime Arietids", "arietids"}) EXPECT_EQ(FindShower(s, key), &s[2]) << key;
+  for (const char* key : {"", "GE", "Geminid", "14", "Daytime Geminids", "Daytime "}) EXPECT_EQ(FindShower(s, key), nullptr) << key;
 }
 
 TEST(ShowerActivity, WindowAgainstADay) {
