@@ -57,11 +57,45 @@ bool ValidDeclination(std::string_view text) {
   return value >= -90 && value <= 90;
 }
 
-std::optional<std::string_view> FirstInputFault(const InputTexts& in) {
-  if (!in.day_selected) return InputMessage::kSelectDay;
-  if (!ValidLocator(in.home)) return InputMessage::kHomeLocator;
-  if (!ValidLocator(in.dx)) return InputMessage::kDXLocator;
-  if (!ValidRightAscension(in.ra)) return InputMessage::kRightAscension;
-  if (!ValidDeclination(in.dec)) return InputMessage::kDeclination;
+std::optional<CheckedInput> FirstFailedInput(InputSource& source) {
+  if (!source.DaySelected()) return CheckedInput::kDay;
+  source.Passed(CheckedInput::kDay);
+  if (!ValidLocator(source.HomeLocator())) return CheckedInput::kHomeLocator;
+  source.Passed(CheckedInput::kHomeLocator);
+  if (!ValidLocator(source.DXLocator())) return CheckedInput::kDXLocator;
+  source.Passed(CheckedInput::kDXLocator);
+  if (!ValidRightAscension(source.RightAscension())) return CheckedInput::kRightAscension;
+  source.Passed(CheckedInput::kRightAscension);
+  if (!ValidDeclination(source.Declination())) return CheckedInput::kDeclination;
+  source.Passed(CheckedInput::kDeclination);
   return std::nullopt;
+}
+
+std::string_view InputMessageFor(CheckedInput field) {
+  switch (field) {
+    case CheckedInput::kDay: return InputMessage::kSelectDay;
+    case CheckedInput::kHomeLocator: return InputMessage::kHomeLocator;
+    case CheckedInput::kDXLocator: return InputMessage::kDXLocator;
+    case CheckedInput::kRightAscension: return InputMessage::kRightAscension;
+    case CheckedInput::kDeclination: break;
+  }
+  return InputMessage::kDeclination;
+}
+
+std::optional<std::string_view> FirstInputFault(const InputTexts& in) {
+  class Texts : public InputSource {
+   public:
+    explicit Texts(const InputTexts& t) : t_(t) {}
+    bool DaySelected() override { return t_.day_selected; }
+    std::string HomeLocator() override { return std::string(t_.home); }
+    std::string DXLocator() override { return std::string(t_.dx); }
+    std::string RightAscension() override { return std::string(t_.ra); }
+    std::string Declination() override { return std::string(t_.dec); }
+
+   private:
+    const InputTexts& t_;
+  } texts(in);
+  const auto field = FirstFailedInput(texts);
+  if (!field) return std::nullopt;
+  return InputMessageFor(*field);
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // The platform tone, frequency in Hz and duration in ms. The program installs
@@ -24,16 +25,38 @@ bool ValidRightAscension(std::string_view text);
 // decimal separator from -90 to 90, both bounds included.
 bool ValidDeclination(std::string_view text);
 
-// The texts the Start button checks.
+// The fields the Start button checks, in the order it checks them.
+enum class CheckedInput { kDay, kHomeLocator, kDXLocator, kRightAscension, kDeclination };
+
+// Where the checks read their texts. Each is asked for only once the checks
+// before it have passed, so a window can take a text into the calculation
+// state at the moment its check is reached; Passed follows each check that
+// passes.
+class InputSource {
+ public:
+  virtual ~InputSource() = default;
+  virtual bool DaySelected() = 0;
+  virtual std::string HomeLocator() = 0;
+  virtual std::string DXLocator() = 0;
+  virtual std::string RightAscension() = 0;
+  virtual std::string Declination() = 0;
+  virtual void Passed(CheckedInput) {}
+};
+
+// The input checks in their one order: day selected, home locator, DX
+// locator, right ascension, declination. The first field that fails, or
+// none when all pass. The input window and the report tool both use it.
+std::optional<CheckedInput> FirstFailedInput(InputSource& source);
+
+// The message the input window shows for a field that fails.
+std::string_view InputMessageFor(CheckedInput field);
+
+// The same checks on texts at hand; the first failure's message.
 struct InputTexts {
   bool day_selected;
   std::string_view home, dx;  // locators as typed
   std::string_view ra, dec;   // the shower's right ascension and declination
 };
-
-// The input checks in their one order: day selected, home locator, DX
-// locator, right ascension, declination. The first failure's message, or
-// none when all pass. The input window and the report tool both use it.
 std::optional<std::string_view> FirstInputFault(const InputTexts& input);
 
 // The input window's messages, in the order of its checks.

@@ -288,34 +288,46 @@ void Form3::Command1_Click() {
   HideHintWindow();
   tk::DoEvents();  // other handlers may run here
 
-  if (Calendar1->Day() == 0) return Reject(nullptr, InputMessage::kSelectDay);
+  // The checks in their one order. Each text goes into the state when its
+  // check is reached; a field that passes gets the window background.
+  const auto box = [this](CheckedInput field) -> tk::TextBox* {
+    switch (field) {
+      case CheckedInput::kHomeLocator: return LocatorHome_TextBox;
+      case CheckedInput::kDXLocator: return LocatorDX_TextBox;
+      case CheckedInput::kRightAscension: return Rektaszension_TextBox;
+      case CheckedInput::kDeclination: return Deklination_TextBox;
+      case CheckedInput::kDay: break;
+    }
+    return nullptr;
+  };
+  class Typed : public InputSource {
+   public:
+    Typed(Form3& form, const decltype(box)& box) : f_(form), box_(box) {}
+    bool DaySelected() override { return f_.Calendar1->Day() != 0; }
+    std::string HomeLocator() override { return State.HomeLocator = UpperCase(f_.LocatorHome_TextBox->text()); }
+    std::string DXLocator() override { return State.DXLocator = UpperCase(f_.LocatorDX_TextBox->text()); }
+    std::string RightAscension() override {
+      // The own shower's row takes the typed values before they are checked.
+      if (OwnShowerSelected()) {
+        const int own = State.ShowerText.UBound();
+        State.ShowerRA(own) = Text(f_.Rektaszension_TextBox);
+        State.ShowerDec(own) = LeadingNumber(Text(f_.Deklination_TextBox));
+      }
+      return Text(f_.Rektaszension_TextBox);
+    }
+    std::string Declination() override { return Text(f_.Deklination_TextBox); }
+    void Passed(CheckedInput field) override {
+      if (tk::TextBox* b = box_(field)) b->SetBackColor(WindowBackground());
+    }
 
-  State.HomeLocator = UpperCase(LocatorHome_TextBox->text());
-  if (!ValidLocator(State.HomeLocator)) return Reject(LocatorHome_TextBox, InputMessage::kHomeLocator);
-  LocatorHome_TextBox->SetBackColor(WindowBackground());
-
-  State.DXLocator = UpperCase(LocatorDX_TextBox->text());
-  if (!ValidLocator(State.DXLocator)) return Reject(LocatorDX_TextBox, InputMessage::kDXLocator);
-  LocatorDX_TextBox->SetBackColor(WindowBackground());
-
-  // The own shower's row takes the typed values before they are checked.
-  const int own = State.ShowerText.UBound();
-  if (OwnShowerSelected()) {
-    State.ShowerRA(own) = Text(Rektaszension_TextBox);
-    State.ShowerDec(own) = LeadingNumber(Text(Deklination_TextBox));
+   private:
+    Form3& f_;
+    const decltype(box)& box_;
+  } typed(*this, box);
+  if (const auto failed = FirstFailedInput(typed)) {
+    if (*failed == CheckedInput::kRightAscension) Deklination_TextBox->SetBackColor(WindowBackground());
+    return Reject(box(*failed), InputMessageFor(*failed));
   }
-
-  if (!ValidRightAscension(Text(Rektaszension_TextBox))) {
-    Deklination_TextBox->SetBackColor(WindowBackground());
-    return Reject(Rektaszension_TextBox, InputMessage::kRightAscension);
-  }
-  Rektaszension_TextBox->SetBackColor(WindowBackground());
-
-  if (!ValidDeclination(Text(Deklination_TextBox))) {
-    Rektaszension_TextBox->SetBackColor(WindowBackground());
-    return Reject(Deklination_TextBox, InputMessage::kDeclination);
-  }
-  Deklination_TextBox->SetBackColor(WindowBackground());
 
   SaveLocators();
   if (OwnShowerSelected()) {
