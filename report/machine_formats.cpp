@@ -67,16 +67,42 @@ std::string JsonString(const std::string& text) {
   return out + "\"";
 }
 
+namespace {
+
+// A heading section as CSV columns and their values, and as JSON members.
+struct Section {
+  std::string columns, values, json;
+};
+
+Section HeadingPart(const DayNumbers& d, HeadingSection section) {
+  switch (section) {
+    case HeadingSection::kPath:
+      return {"home,dx,qrb_km,qtf_deg,path_elevation_deg",
+              CsvField(d.path.home) + "," + CsvField(d.path.dx) + "," + Number(d.path.qrb_km) + "," +
+                  Number(d.path.qtf_deg) + "," + Number(d.path.elevation_deg),
+              "\"path\": " + JsonPath(d.path)};
+    case HeadingSection::kShower:
+      return {"shower,ra_deg,dec_deg", CsvField(d.shower) + "," + JsonNumber(d.ra_deg) + "," + JsonNumber(d.dec_deg),
+              "\"shower\": {\"name\": " + JsonString(d.shower) + ", \"ra_deg\": " + JsonNumber(d.ra_deg) +
+                  ", \"dec_deg\": " + JsonNumber(d.dec_deg) + "}"};
+    case HeadingSection::kDate: break;
+  }
+  return {"date,active", d.date + "," + (d.active ? "1" : "0"),
+          "\"date\": " + JsonString(d.date) + ",\n  \"active\": " + (d.active ? "true" : "false")};
+}
+
+}  // namespace
+
 std::string DayCsv(const DayNumbers& d) {
-  std::string out =
-      "date,home,dx,qrb_km,qtf_deg,path_elevation_deg,shower,ra_deg,dec_deg,active,hour,azimuth_deg,elevation_deg,"
-      "eff_ns,eff_nesw,eff_ew,eff_senw,eff_path\n";
-  const std::string heading = d.date + "," + CsvField(d.path.home) + "," + CsvField(d.path.dx) + "," +
-                              Number(d.path.qrb_km) + "," + Number(d.path.qtf_deg) + "," +
-                              Number(d.path.elevation_deg) + "," + CsvField(d.shower) + "," + JsonNumber(d.ra_deg) +
-                              "," + JsonNumber(d.dec_deg) + "," + (d.active ? "1" : "0");
+  std::string columns, heading;
+  for (HeadingSection section : kHeadingOrder) {
+    const Section part = HeadingPart(d, section);
+    columns += part.columns + ",";
+    heading += part.values + ",";
+  }
+  std::string out = columns + "hour,azimuth_deg,elevation_deg,eff_ns,eff_nesw,eff_ew,eff_senw,eff_path\n";
   for (const HourNumbers& h : d.hours) {
-    out += heading + "," + Number(h.hour) + "," + Number(h.azimuth_deg) + "," + Number(h.elevation_deg);
+    out += heading + Number(h.hour) + "," + Number(h.azimuth_deg) + "," + Number(h.elevation_deg);
     for (const auto& e : h.efficiency) out += "," + CsvOptional(e);
     out += "\n";
   }
@@ -84,10 +110,9 @@ std::string DayCsv(const DayNumbers& d) {
 }
 
 std::string DayJson(const DayNumbers& d) {
-  std::string out = "{\n  \"date\": " + JsonString(d.date) + ",\n  \"path\": " + JsonPath(d.path) +
-                    ",\n  \"shower\": {\"name\": " + JsonString(d.shower) + ", \"ra_deg\": " + JsonNumber(d.ra_deg) +
-                    ", \"dec_deg\": " + JsonNumber(d.dec_deg) + "},\n  \"active\": " +
-                    (d.active ? "true" : "false") + ",\n  \"hours\": [";
+  std::string out = "{\n";
+  for (HeadingSection section : kHeadingOrder) out += "  " + HeadingPart(d, section).json + ",\n";
+  out += "  \"hours\": [";
   for (std::size_t i = 0; i < d.hours.size(); ++i) {
     const HourNumbers& h = d.hours[i];
     out += std::string(i ? "," : "") + "\n    {\"hour\": " + Number(h.hour) + ", \"azimuth_deg\": " +

@@ -113,9 +113,13 @@ HourNumbers WriteHourRow(ReportSink& r, double hour, double azimuth, double elev
 }
 
 void ReportingRunHost::WriteHeading() {
-  WritePathHeader(report_);
-  WriteShowerHeader(report_);
-  WriteTableHeader(report_);
+  for (HeadingSection section : kHeadingOrder) {
+    switch (section) {
+      case HeadingSection::kPath: WritePathHeader(report_); break;
+      case HeadingSection::kShower: WriteShowerHeader(report_); break;
+      case HeadingSection::kDate: WriteTableHeader(report_); break;
+    }
+  }
 }
 
 void ReportingRunHost::WriteHourRow(double hour, double azimuth, double elevation) {

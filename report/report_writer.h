@@ -26,6 +26,13 @@ void WriteShowerHeader(ReportSink& report);
 // The date and the column headings.
 void WriteTableHeader(ReportSink& report);
 
+// The heading's sections in the one order every form of the report keeps:
+// the text report's heading, and the CSV columns and JSON members before
+// the hours.
+enum class HeadingSection { kPath, kShower, kDate };
+inline constexpr std::array<HeadingSection, 3> kHeadingOrder = {HeadingSection::kPath, HeadingSection::kShower,
+                                                                HeadingSection::kDate};
+
 // The numbers of the path heading as it shows them: whole km and degrees.
 // Sets QRB to 0 when both locators are equal, as the heading does.
 struct PathNumbers {

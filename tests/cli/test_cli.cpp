@@ -353,7 +353,7 @@ TEST(CliFormats, CsvAndJsonCarryTheTextsNumbers) {
     ASSERT_EQ(json.status, 0) << json.err;
     EXPECT_EQ(csv.out.find('\x1b'), std::string::npos);
     EXPECT_EQ(SplitLines(csv.out).at(0),
-              "date,home,dx,qrb_km,qtf_deg,path_elevation_deg,shower,ra_deg,dec_deg,active,hour,azimuth_deg,"
+              "home,dx,qrb_km,qtf_deg,path_elevation_deg,shower,ra_deg,dec_deg,date,active,hour,azimuth_deg,"
               "elevation_deg,eff_ns,eff_nesw,eff_ew,eff_senw,eff_path");
     // The path heading: "JN58KH - JN41IW      QRB =  729km       QTF = 194°   EL = 15°".
     const auto heading = Words(SplitLines(text.out).at(1));
@@ -372,9 +372,9 @@ TEST(CliFormats, CsvAndJsonCarryTheTextsNumbers) {
       const auto& t = rows[h];
       const auto& f = lines[h];
       ASSERT_EQ(f.size(), 18u);
-      EXPECT_EQ(f[3], qrb);
-      EXPECT_EQ(f[4], qtf);
-      EXPECT_EQ(f[5], el);
+      EXPECT_EQ(f[2], qrb);
+      EXPECT_EQ(f[3], qtf);
+      EXPECT_EQ(f[4], el);
       EXPECT_EQ(f[9], active ? "1" : "0");
       for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(f[10 + i], t.at(i));
       ASSERT_TRUE(t.size() == 3 || t.size() == 8);
