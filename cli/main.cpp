@@ -318,6 +318,7 @@ int Run(const Options& o) {
         graph.dates.push_back(run.numbers.date);
         graph.bands.push_back(SeasonGraphRow());
         graph.peak.push_back(input.shower && PeakOnDay(*input.shower, d));
+        graph.active.push_back(run.numbers.active);
       }
       if (lines.size() == 1) first = std::move(run);
     }

@@ -119,7 +119,11 @@ std::optional<std::string_view> RunDay(const DayInput& in, RunHost::Date date, D
   Host host(run.report, date, run.numbers.hours);
   StartCalculation(host);
   if (in.shower) {
-    const bool active = ShowerActiveBetween(*in.shower, LongitudeAt(date, 0), LongitudeAt(date, 24));
+    // The day at its noon UT: the window runs from 0h of its first day to
+    // 24h of its last, and the data file rounds its ends to 0.01°, which
+    // must not let a neighbouring day in.
+    const double noon = LongitudeAt(date, 12);
+    const bool active = ShowerActiveBetween(*in.shower, noon, noon);
     State.ShowerInactive = active ? kFalse : kTrue;
     if (active) host.HideNotActive();
     else host.ShowNotActive(NotActiveCaption());

@@ -29,8 +29,8 @@ struct DayRun {
 };
 
 // One day's report. A data-file shower runs as the own shower with its
-// radiant for the day (at 12h UT) as the typed texts, and its activity is
-// its solar-longitude window against the day. Returns the input window's
+// radiant for the day (at 12h UT) as the typed texts, and it is active when
+// the Sun's longitude at 12h UT lies in its window. Returns the input window's
 // message when a check fails, and runs nothing then.
 std::optional<std::string_view> RunDay(const DayInput& input, RunHost::Date date, DayRun& run);
 
@@ -60,6 +60,7 @@ struct SeasonGraph {
   std::vector<std::string> dates;                // YYYY-MM-DD, one a row
   std::vector<std::vector<std::int8_t>> bands;   // a row's bands, kNoBand black
   std::vector<bool> peak;                        // the shower's peak falls in the day
+  std::vector<bool> active;                      // the shower is active on the day
 };
 
 // The row of the day just run: the graph's column walk, each moment's

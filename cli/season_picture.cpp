@@ -82,7 +82,9 @@ bool WriteSeasonPicture(const std::string& path, const SeasonGraph& graph, std::
       p.drawRect(left, top + d * row, width - 1, row - 1);
     }
     if (d % every != 0 && !peak) continue;
-    p.setPen(peak ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    // Days outside the shower's activity in grey.
+    const bool active = graph.active[static_cast<std::size_t>(d)];
+    p.setPen(peak ? QColor(255, 0, 0) : active ? QColor(0, 0, 0) : QColor(128, 128, 128));
     const int y = top + d * row + row / 2 - axis_height / 2;
     p.drawText(QRect(0, y, left - 8, axis_height), Qt::AlignRight | Qt::AlignVCenter,
                QString::fromStdString(graph.dates[static_cast<std::size_t>(d)]));

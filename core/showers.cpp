@@ -189,9 +189,11 @@ bool ShowerActiveBetween(const Shower& shower, double from, double to) {
   };
   const double window = ahead(shower.end, shower.start);
   const double stretch = ahead(to, from);
-  // Either the stretch begins inside the window, or the window begins
-  // inside the stretch.
-  return ahead(from, shower.start) <= window || ahead(shower.start, from) <= stretch;
+  // Both run up to their end, not including it, so that a day ending as the
+  // window opens, or beginning as it closes, is not in it. Either the
+  // stretch begins inside the window, or the window begins inside the
+  // stretch.
+  return ahead(from, shower.start) < window || ahead(shower.start, from) < stretch;
 }
 
 RadiantPosition RadiantAt(const Shower& shower, double lambda) {

@@ -38,7 +38,8 @@ const Shower* FindShower(const std::vector<Shower>& showers, std::string_view ke
 
 // True when the activity window (which may run through 360°) and the
 // stretch of solar longitude from `from` to `to` (degrees, the Sun's way)
-// have a point in common.
+// have a point in common; each runs from its start up to, not including,
+// its end (a day from 0h to 24h UT is one such stretch).
 bool ShowerActiveBetween(const Shower& shower, double from, double to);
 
 // The radiant when the Sun stands at `lambda`: the peak radiant moved by the

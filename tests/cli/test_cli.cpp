@@ -667,4 +667,27 @@ TEST(CliRotator, TableFollowsTheBestDirectionSteps) {
   EXPECT_EQ(fine.out.find("\"time_ut\": \"24:"), std::string::npos);
 }
 
+// The calendar's activity dates for its year come back from the
+// solar-longitude windows, the Quadrantids' across the year's end.
+TEST(CliDataShower, ActiveOnTheCalendarsDays) {
+  const struct {
+    const char* shower;
+    const char* date;
+    const char* active;
+  } cases[] = {
+      {"GEM", "2025-12-03", "0"}, {"GEM", "2025-12-04", "1"}, {"GEM", "2025-12-20", "1"},
+      {"GEM", "2025-12-21", "0"}, {"QUA", "2024-12-27", "0"}, {"QUA", "2024-12-28", "1"},
+      {"QUA", "2025-01-12", "1"}, {"QUA", "2025-01-13", "0"}, {"OCT", "2025-10-04", "0"},
+      {"OCT", "2025-10-05", "1"}, {"OCT", "2025-10-06", "1"}, {"OCT", "2025-10-07", "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.shower) + " " + c.date);
+    const Result r = RunTool({"--shower", c.shower, "--date", c.date, "--format", "csv"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = CsvRows(r.out);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0][9], c.active);
+  }
+}
+
 }  // namespace
