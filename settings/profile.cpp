@@ -308,24 +308,32 @@ std::string ProfileEdit(std::string_view text, std::string_view section,
   std::string entry;
   entry.reserve(clean_key.size() + value.size() + 5);
   entry.append(clean_key).append("=").append(WithoutLineBreakers(value)).append(kLineEnd);
-  if (gap == ProfileGap::kEmptyLine) entry.append(kLineEnd);
+  // The entry and, when asked for, an empty line, unless `rest` (what follows
+  // it) begins with one already: writing the same again changes nothing.
+  auto entry_before = [&](std::string_view rest) {
+    if (gap == ProfileGap::kEmptyLine && (rest.empty() || kLineEnd.find(rest.front()) == std::string_view::npos))
+      return entry + std::string(kLineEnd);
+    return entry;
+  };
 
   std::string out;
-  out.reserve(text.size() + entry.size() + clean_section.size() + 4);
+  out.reserve(text.size() + entry.size() + clean_section.size() + 6);
   if (!p.header) {
     out.append(text);
     if (!out.empty() && out.back() != '\n' && out.back() != '\r') out.append(kLineEnd);
-    out.append("[").append(clean_section).append("]").append(kLineEnd).append(entry);
+    out.append("[").append(clean_section).append("]").append(kLineEnd).append(entry_before({}));
     return out;
   }
   if (p.entry) {
-    out.append(text.substr(0, p.entry->begin)).append(entry).append(text.substr(p.entry->next));
+    const std::string_view rest = text.substr(p.entry->next);
+    out.append(text.substr(0, p.entry->begin)).append(entry_before(rest)).append(rest);
     return out;
   }
   const Line& after = p.last_entry ? *p.last_entry : *p.header;
+  const std::string_view rest = text.substr(after.next);
   out.append(text.substr(0, after.next));
   if (after.next == after.end) out.append(kLineEnd);  // last line had no line end
-  out.append(entry).append(text.substr(after.next));
+  out.append(entry_before(rest)).append(rest);
   return out;
 }
 

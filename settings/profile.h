@@ -44,8 +44,9 @@ enum class ProfileGap { kNone, kEmptyLine };
 // of its section (after the section line when it has none), an existing entry
 // line is replaced. CR, LF and NUL are dropped from the names and the value,
 // so that no value can add lines (or sections) to the file; every other byte
-// goes in as it is. New and replaced lines end in CR LF, followed by a second
-// CR LF with ProfileGap::kEmptyLine; every other byte stays, except that a
+// goes in as it is. New and replaced lines end in CR LF; with
+// ProfileGap::kEmptyLine an empty line follows (a second CR LF, unless an
+// empty line follows there already). Every other byte stays, except that a
 // last line without a line end gets CR LF when something is added after it.
 std::string ProfileEdit(std::string_view text, std::string_view section,
                         std::string_view key, std::string_view value,
