@@ -169,6 +169,7 @@ void SetSettingsHost(SettingsHost* host) { g_host = host; }
 void LoadSettings() {
   // Left by writers that were killed mid-write, this program among them.
   RemoveStaleProfileTemporaries(State.IniPath);
+  RemoveStaleProfileTemporaries(State.IniPath + ".bak");
   switch (SettingsFileState()) {
     case FileState::kMissing:
       break;
