@@ -70,6 +70,11 @@ inline bool TemporaryProcessId(std::string_view file_name, std::string_view base
   return true;
 }
 
+// True when a new file can be created in the folder (tried, then removed:
+// permission bits say nothing of a read-only mount and everything is allowed
+// for root).
+bool CanCreateFileIn(const std::string& folder);
+
 // The folder of the running program file, in the file-system encoding;
 // empty when it cannot be found.
 std::string ProgramFolder();

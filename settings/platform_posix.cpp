@@ -223,6 +223,22 @@ void RemoveStaleTemporaries(const std::string& path) {
   ::closedir(dir);
 }
 
+bool CanCreateFileIn(const std::string& folder) {
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  const int fd = OpenUnnamed(folder);
+  if (fd >= 0) {
+    ::close(fd);  // never had a name: nothing to remove
+    return true;
+  }
+  const std::string probe = TemporaryName(folder + "/radeff-probe");
+  const int named = OpenNamed(probe);
+  if (named < 0) return false;
+  ::close(named);
+  ::unlink(probe.c_str());
+  return true;
+}
+
 std::string ProgramFolder() {
   std::string exe(PATH_MAX, '\0');
   const ssize_t n = ::readlink("/proc/self/exe", exe.data(), exe.size());

@@ -183,6 +183,17 @@ void RemoveStaleTemporaries(const std::string& path) {
   ::FindClose(search);
 }
 
+bool CanCreateFileIn(const std::string& folder) {
+  const DWORD attributes = ::GetFileAttributesW(Wide(folder).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
+  const std::string probe = TemporaryName(folder + "\\radeff-probe");
+  HANDLE file = ::CreateFileW(Wide(probe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  ::CloseHandle(file);  // and so it is gone
+  return true;
+}
+
 std::string ProgramFolder() {
   std::wstring exe(MAX_PATH, L'\0');
   for (;;) {
