@@ -281,6 +281,7 @@ Outcome GetOnce(const QUrl& url, const QDeadlineTimer& deadline, QByteArray& bod
                    });
   QTimer timer;
   timer.setSingleShot(true);
+  timer.setTimerType(Qt::PreciseTimer);  // a coarse one may end it 5 % early
   QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
     failed = true;
     loop.quit();
@@ -326,7 +327,8 @@ bool FetchUrlOverHttps(const QString& address, QByteArray& body) {
 
   qint64 allowed = g_attempt_timeout.count();
   if (g_deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+    // Rounded up, so that the attempt ends at the deadline, not just before.
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(
         *g_deadline - std::chrono::steady_clock::now());
     allowed = std::min<qint64>(allowed, left.count());
   }
