@@ -17,7 +17,7 @@ fi
 mkdir -p "$OUT/corpus"
 clang++ -std=c++20 -O1 -g -Wall -Wextra -Wpedantic -Werror \
   -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer \
-  -I. fuzz/settings_fuzz.cpp settings/profile.cpp settings/settings.cpp \
+  -I. fuzz/settings_fuzz.cpp settings/profile.cpp settings/platform_posix.cpp settings/settings.cpp \
   core/convert.cpp core/state.cpp -o "$OUT/settings_fuzz"
 "$OUT/settings_fuzz" -runs="$RUNS" -seed=1 -max_len=4096 -print_final_stats=1 \
   -dict=fuzz/settings.dict "$OUT/corpus" fuzz/corpus

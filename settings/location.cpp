@@ -2,34 +2,40 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
-#include <QTemporaryFile>
+
+#include "settings/platform.h"
 
 namespace {
 
-// Tries it rather than reading permission bits: those say nothing about a
-// read-only mount for some users and everything is allowed for root.
-bool CanCreateFileIn(const QString& folder) {
-  if (!QFileInfo(folder).isDir()) return false;
-  QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("radeff-probe-XXXXXX")));
-  return probe.open();  // removed again when probe goes
+// The folder stays a byte string throughout: a detour through text would
+// turn a name that is not valid UTF-8 into another folder.
+std::string Join(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  const char last = folder.back();
+  return last == '/' || last == '\\' ? folder + name : folder + "/" + name;
+}
+
+// A folder that Qt names, as a path of the settings procedures.
+std::string PathOf(const QString& folder) {
+#ifdef _WIN32
+  return folder.toUtf8().toStdString();
+#else
+  return QFile::encodeName(folder).toStdString();
+#endif
 }
 
 }  // namespace
 
 std::string SettingsFilePath(const std::string& program_folder,
                              const std::string& file_name) {
-  const QString name = QFile::decodeName(file_name.c_str());
-  QString folder = QFile::decodeName(program_folder.c_str());
-  if (!CanCreateFileIn(folder)) {
-    const QString config =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (!config.isEmpty()) {
-      folder = QDir(config).filePath(QStringLiteral("RADEFF"));
-      // A failure shows later only as writes that change nothing.
-      QDir().mkpath(folder);
-    }
-  }
-  return QFile::encodeName(QDir(folder).filePath(name)).toStdString();
+  if (settings_fs::CanCreateFileIn(program_folder)) return Join(program_folder, file_name);
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  if (config.isEmpty()) return Join(program_folder, file_name);
+  const QString folder = QDir(config).filePath(QStringLiteral("RADEFF"));
+  // A failure shows later only as writes that change nothing.
+  QDir().mkpath(folder);
+  return Join(PathOf(folder), file_name);
 }
+
+std::string ProgramFolder() { return settings_fs::ProgramFolder(); }

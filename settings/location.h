@@ -4,10 +4,15 @@
 #include <string>
 
 // The full path of the settings file `file_name`: in `program_folder` (the
-// folder of the program file) when a file can be created there, as in a
-// portable install or the build tree; otherwise in the user's configuration
-// folder for RADEFF, created when missing, so that a program installed under
-// a read-only prefix still keeps its settings. The start-up calls it to build
-// IniPath.
+// folder of the program file, as bytes in the file-system encoding, which
+// need not be valid UTF-8) when a file can be created there, as in a portable
+// install or the build tree; otherwise in
+// the user's configuration folder for RADEFF, created when missing, so that
+// a program installed under a read-only prefix still keeps its settings. The
+// start-up calls it to build IniPath.
 std::string SettingsFilePath(const std::string& program_folder,
                              const std::string& file_name);
+
+// The folder of the running program file in the file-system encoding; empty
+// when it cannot be found.
+std::string ProgramFolder();

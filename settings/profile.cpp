@@ -1,17 +1,17 @@
 #include "settings/profile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <cstdint>
 #include <cstdio>
-#include <vector>
+#include <set>
+
+#include "settings/platform.h"
 
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r\v\f";
 constexpr std::string_view kLineEnd = "\r\n";
+// Bytes that would end a line of the file, or the text of a C reader.
+constexpr std::string_view kLineBreakers = std::string_view("\r\n\0", 3);
 
 void (*g_commit_hook)(const std::string&) = nullptr;
 
@@ -33,26 +33,170 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
+bool HasLineBreaker(std::string_view s) { return s.find_first_of(kLineBreakers) != std::string_view::npos; }
+
+std::string WithoutLineBreakers(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (const char c : s)
+    if (kLineBreakers.find(c) == std::string_view::npos) out.push_back(c);
+  return out;
+}
+
+// ---- Encodings --------------------------------------------------------------
+
+enum class Encoding { kBytes, kUtf8Bom, kUtf16Le, kUtf16Be };
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
+constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
+
+void AppendUtf8(std::string& out, std::uint32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+// The next code point of UTF-8 text at pos, which moves past it. A surrogate
+// written as three bytes counts (a lone one read from UTF-16 comes back as
+// it was); any other byte that starts no sequence reads as U+FFFD.
+std::uint32_t NextCodePoint(std::string_view s, std::size_t& pos) {
+  const auto b0 = static_cast<unsigned char>(s[pos]);
+  auto cont = [&](std::size_t i) {
+    return pos + i < s.size() && (static_cast<unsigned char>(s[pos + i]) & 0xC0) == 0x80;
+  };
+  auto low = [&](std::size_t i) { return static_cast<std::uint32_t>(s[pos + i]) & 0x3F; };
+  if (b0 < 0x80) {
+    pos += 1;
+    return b0;
+  }
+  if (b0 >= 0xC2 && b0 < 0xE0 && cont(1)) {
+    const std::uint32_t cp = ((b0 & 0x1Fu) << 6) | low(1);
+    pos += 2;
+    return cp;
+  }
+  if (b0 >= 0xE0 && b0 < 0xF0 && cont(1) && cont(2)) {
+    const std::uint32_t cp = ((b0 & 0x0Fu) << 12) | (low(1) << 6) | low(2);
+    if (cp >= 0x800) {
+      pos += 3;
+      return cp;
+    }
+  }
+  if (b0 >= 0xF0 && b0 < 0xF5 && cont(1) && cont(2) && cont(3)) {
+    const std::uint32_t cp = ((b0 & 0x07u) << 18) | (low(1) << 12) | (low(2) << 6) | low(3);
+    if (cp >= 0x10000 && cp <= 0x10FFFF) {
+      pos += 4;
+      return cp;
+    }
+  }
+  pos += 1;
+  return 0xFFFD;
+}
+
+struct Decoded {
+  std::string text;  // the file's text, UTF-8 for the files with a mark
+  Encoding encoding = Encoding::kBytes;
+  std::string odd_byte;  // a UTF-16 file's last byte without a partner
+};
+
+Decoded Decode(std::string_view bytes) {
+  Decoded d;
+  if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
+    d.encoding = Encoding::kUtf8Bom;
+    d.text = bytes.substr(kUtf8Bom.size());
+    return d;
+  }
+  const bool le = bytes.substr(0, 2) == kUtf16LeBom;
+  if (!le && bytes.substr(0, 2) != kUtf16BeBom) {
+    d.text = bytes;
+    return d;
+  }
+  d.encoding = le ? Encoding::kUtf16Le : Encoding::kUtf16Be;
+  bytes.remove_prefix(2);
+  if (bytes.size() % 2 != 0) {
+    d.odd_byte = bytes.substr(bytes.size() - 1);
+    bytes.remove_suffix(1);
+  }
+  d.text.reserve(bytes.size());
+  auto unit = [&](std::size_t i) {
+    const auto a = static_cast<unsigned char>(bytes[i]);
+    const auto b = static_cast<unsigned char>(bytes[i + 1]);
+    return static_cast<std::uint32_t>(le ? (b << 8 | a) : (a << 8 | b));
+  };
+  for (std::size_t i = 0; i < bytes.size(); i += 2) {
+    std::uint32_t cp = unit(i);
+    if (cp >= 0xD800 && cp < 0xDC00 && i + 3 < bytes.size()) {
+      const std::uint32_t next = unit(i + 2);
+      if (next >= 0xDC00 && next < 0xE000) {
+        cp = 0x10000 + ((cp - 0xD800) << 10) + (next - 0xDC00);
+        i += 2;
+      }
+    }
+    AppendUtf8(d.text, cp);
+  }
+  return d;
+}
+
+std::string Encode(std::string_view text, const Decoded& like) {
+  std::string out;
+  switch (like.encoding) {
+    case Encoding::kBytes:
+      return std::string(text);
+    case Encoding::kUtf8Bom:
+      out.reserve(kUtf8Bom.size() + text.size());
+      out.append(kUtf8Bom).append(text);
+      return out;
+    case Encoding::kUtf16Le:
+    case Encoding::kUtf16Be:
+      break;
+  }
+  const bool le = like.encoding == Encoding::kUtf16Le;
+  out.reserve(2 + 2 * text.size() + like.odd_byte.size());
+  out.append(le ? kUtf16LeBom : kUtf16BeBom);
+  auto put = [&](std::uint32_t u) {
+    const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+    out.push_back(le ? lo : hi);
+    out.push_back(le ? hi : lo);
+  };
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::uint32_t cp = NextCodePoint(text, pos);
+    if (cp >= 0x10000) {
+      put(0xD800 + ((cp - 0x10000) >> 10));
+      put(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    } else {
+      put(cp);
+    }
+  }
+  out.append(like.odd_byte);
+  return out;
+}
+
+// ---- Lines ------------------------------------------------------------------
+
 // One line of the text: its content [begin, end) and the offset after its
 // line end (== end when the text ends without one).
 struct Line {
-  std::size_t begin, end, next;
+  std::size_t begin = 0, end = 0, next = 0;
 };
 
-std::vector<Line> SplitLines(std::string_view text) {
-  std::vector<Line> lines;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const auto nl = text.find('\n', pos);
-    if (nl == std::string_view::npos) {
-      lines.push_back({pos, text.size(), text.size()});
-      break;
-    }
-    const std::size_t end = (nl > pos && text[nl - 1] == '\r') ? nl - 1 : nl;
-    lines.push_back({pos, end, nl + 1});
-    pos = nl + 1;
-  }
-  return lines;
+// The line that starts at pos; CR LF, LF and CR alone each end a line.
+Line LineAt(std::string_view text, std::size_t pos) {
+  const auto brk = text.find_first_of(kLineEnd, pos);
+  if (brk == std::string_view::npos) return {pos, text.size(), text.size()};
+  const bool crlf = text[brk] == '\r' && brk + 1 < text.size() && text[brk + 1] == '\n';
+  return {pos, brk, brk + (crlf ? 2 : 1)};
 }
 
 enum class Kind { kOther, kSection, kEntry };
@@ -75,26 +219,28 @@ Parsed Classify(std::string_view content) {
   return {Kind::kEntry, t.substr(0, eq), t.substr(eq + 1)};
 }
 
-// Where a section and one of its keys stand in the text; indexes into lines.
+// Where a section and one of its keys stand in the text. One pass over the
+// lines, which ends with the section: no memory per line.
 struct Place {
-  std::optional<std::size_t> header;      // the first section of that name
-  std::optional<std::size_t> entry;       // its first entry of that key
-  std::optional<std::size_t> last_entry;  // its last entry of any key
-  std::string_view value;                 // the entry's raw value
+  std::optional<Line> header;      // the first section of that name
+  std::optional<Line> entry;       // its first entry of that key
+  std::optional<Line> last_entry;  // its last entry of any key
+  std::string_view value;          // the entry's raw value
 };
 
-Place Find(std::string_view text, const std::vector<Line>& lines,
-           std::string_view section, std::string_view key) {
+Place Find(std::string_view text, std::string_view section, std::string_view key) {
   Place p;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const Parsed d = Classify(text.substr(lines[i].begin, lines[i].end - lines[i].begin));
+  for (std::size_t pos = 0; pos < text.size();) {
+    const Line line = LineAt(text, pos);
+    pos = line.next;
+    const Parsed d = Classify(text.substr(line.begin, line.end - line.begin));
     if (d.kind == Kind::kSection) {
       if (p.header) break;  // the section ends at the next section line
-      if (SameName(d.name, section)) p.header = i;
+      if (SameName(d.name, section)) p.header = line;
     } else if (d.kind == Kind::kEntry && p.header) {
-      p.last_entry = i;
+      p.last_entry = line;
       if (!p.entry && SameName(d.name, key)) {
-        p.entry = i;
+        p.entry = line;
         p.value = d.value;
       }
     }
@@ -109,70 +255,39 @@ std::string Unquote(std::string_view raw) {
   return std::string(v);
 }
 
-// Reads the whole file. A missing file reads as empty with exists = false;
-// false when it exists but cannot be read as a regular file.
-bool LoadFile(const std::string& path, std::string& text, bool& exists,
-              mode_t& mode) {
-  text.clear();
-  exists = false;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT;
-  struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  if (ok) {
-    exists = true;
-    mode = st.st_mode & 07777;
-    char buf[65536];
-    for (;;) {
-      const ssize_t n = ::read(fd, buf, sizeof buf);
-      if (n == 0) break;
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        ok = false;
-        break;
-      }
-      text.append(buf, static_cast<std::size_t>(n));
-    }
-  }
-  ::close(fd);
-  return ok;
+// ---- Files ------------------------------------------------------------------
+
+// Once per path and program run: a file that is not ours is left alone.
+void NoticeNotOurs(const std::string& path, settings_fs::ReadResult why) {
+  static std::set<std::string> told;
+  if (!told.insert(path).second) return;
+  const char* what = why == settings_fs::ReadResult::kTooLarge
+                         ? "larger than 1 MiB, so no settings file of this program"
+                         : "not a regular file";
+  std::fprintf(stderr, "radeff: %s: %s; left alone, the defaults are used\n", path.c_str(), what);
 }
 
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
+// Reads the file at path into d. True for a file that may be read or
+// created: a missing one reads as empty.
+bool Load(const std::string& path, Decoded& d, bool& exists) {
+  std::string bytes;
+  const settings_fs::ReadResult r = settings_fs::ReadRegularFile(path, kMaxProfileBytes, bytes);
+  exists = r == settings_fs::ReadResult::kRead;
+  switch (r) {
+    case settings_fs::ReadResult::kRead:
+      d = Decode(bytes);
+      return true;
+    case settings_fs::ReadResult::kMissing:
+      d = Decoded{};
+      return true;
+    case settings_fs::ReadResult::kTooLarge:
+    case settings_fs::ReadResult::kNotRegular:
+      NoticeNotOurs(path, r);
       return false;
-    }
-    data.remove_prefix(static_cast<std::size_t>(n));
+    case settings_fs::ReadResult::kFailed:
+      break;
   }
-  return true;
-}
-
-// Replaces the file at `path` with `text` through a temporary file in the
-// same folder: rename() swaps it in atomically, so a crash or a full disk
-// leaves the old file whole. The temporary name carries the process id, so
-// two running programs do not write into each other's temporary file.
-bool ReplaceFile(const std::string& path, std::string_view text, bool exists,
-                 mode_t mode) {
-  const std::string temp = path + "." + std::to_string(::getpid()) + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0 && errno == EEXIST) {
-    // Left over by an earlier process of the same id that died mid-write.
-    ::unlink(temp.c_str());
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  }
-  if (fd < 0) return false;
-  if (exists) ::fchmod(fd, mode);  // keep the permissions the user gave the file
-  // fsync before the rename: otherwise a power cut could leave the new name
-  // pointing at data that never reached the disk.
-  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok && g_commit_hook) g_commit_hook(temp);
-  if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  return false;
 }
 
 }  // namespace
@@ -180,60 +295,110 @@ bool ReplaceFile(const std::string& path, std::string_view text, bool exists,
 std::optional<std::string> ProfileLookup(std::string_view text,
                                          std::string_view section,
                                          std::string_view key) {
-  const Place p = Find(text, SplitLines(text), section, key);
+  const Place p = Find(text, section, key);
   if (!p.entry) return std::nullopt;
   return Unquote(p.value);
 }
 
 std::string ProfileEdit(std::string_view text, std::string_view section,
-                        std::string_view key, std::string_view value) {
-  const auto lines = SplitLines(text);
-  const Place p = Find(text, lines, section, key);
+                        std::string_view key, std::string_view value, ProfileGap gap) {
+  const std::string clean_section = WithoutLineBreakers(section);
+  const std::string clean_key = WithoutLineBreakers(key);
+  const Place p = Find(text, clean_section, clean_key);
   std::string entry;
-  entry.reserve(key.size() + value.size() + 3);
-  entry.append(key).append("=").append(value).append(kLineEnd);
+  entry.reserve(clean_key.size() + value.size() + 5);
+  entry.append(clean_key).append("=").append(WithoutLineBreakers(value)).append(kLineEnd);
+  // The entry and, when asked for, an empty line, unless `rest` (what follows
+  // it) begins with one already: writing the same again changes nothing.
+  auto entry_before = [&](std::string_view rest) {
+    if (gap == ProfileGap::kEmptyLine && (rest.empty() || kLineEnd.find(rest.front()) == std::string_view::npos))
+      return entry + std::string(kLineEnd);
+    return entry;
+  };
 
   std::string out;
-  out.reserve(text.size() + entry.size() + section.size() + 4);
+  out.reserve(text.size() + entry.size() + clean_section.size() + 6);
   if (!p.header) {
     out.append(text);
-    if (!out.empty() && out.back() != '\n') out.append(kLineEnd);
-    out.append("[").append(section).append("]").append(kLineEnd).append(entry);
+    if (!out.empty() && out.back() != '\n' && out.back() != '\r') out.append(kLineEnd);
+    out.append("[").append(clean_section).append("]").append(kLineEnd).append(entry_before({}));
     return out;
   }
   if (p.entry) {
-    const Line& l = lines[*p.entry];
-    out.append(text.substr(0, l.begin)).append(entry).append(text.substr(l.next));
+    const std::string_view rest = text.substr(p.entry->next);
+    out.append(text.substr(0, p.entry->begin)).append(entry_before(rest)).append(rest);
     return out;
   }
-  const Line& after = lines[p.last_entry ? *p.last_entry : *p.header];
+  const Line& after = p.last_entry ? *p.last_entry : *p.header;
+  const std::string_view rest = text.substr(after.next);
   out.append(text.substr(0, after.next));
   if (after.next == after.end) out.append(kLineEnd);  // last line had no line end
-  out.append(entry).append(text.substr(after.next));
+  out.append(entry_before(rest)).append(rest);
   return out;
 }
 
 std::string ProfileRead(const std::string& path, std::string_view section,
                         std::string_view key, std::string_view default_value,
                         std::size_t size) {
-  std::string text;
-  bool exists = false;
-  mode_t mode = 0;
-  std::optional<std::string> found;
-  if (LoadFile(path, text, exists, mode) && exists) found = ProfileLookup(text, section, key);
-  std::string result = found ? std::move(*found) : std::string(default_value);
   if (size == 0) return {};
+  Decoded d;
+  bool exists = false;
+  std::optional<std::string> found;
+  if (Load(path, d, exists) && exists) found = ProfileLookup(d.text, section, key);
+  std::string result = found ? std::move(*found) : std::string(default_value);
   if (result.size() > size - 1) result.resize(size - 1);
   return result;
 }
 
 bool ProfileWrite(const std::string& path, std::string_view section,
-                  std::string_view key, std::string_view value) {
-  std::string text;
+                  std::string_view key, std::string_view value, ProfileGap gap) {
+  if (HasLineBreaker(section) || HasLineBreaker(key)) return false;
+  const std::string target = settings_fs::ResolveLinks(path);
+  Decoded d;
   bool exists = false;
-  mode_t mode = 0;
-  if (!LoadFile(path, text, exists, mode)) return false;
-  return ReplaceFile(path, ProfileEdit(text, section, key, value), exists, mode);
+  if (!Load(target, d, exists) || !settings_fs::MayReplace(target)) return false;
+  const std::string bytes = Encode(ProfileEdit(d.text, section, key, value, gap), d);
+  return settings_fs::ReplaceFileWith(target, bytes, g_commit_hook);
+}
+
+bool ProfileReplace(const std::string& path, std::string_view text,
+                    const std::string& backup_path) {
+  const std::string target = settings_fs::ResolveLinks(path);
+  std::string old;
+  const settings_fs::ReadResult r = settings_fs::ReadRegularFile(target, kMaxProfileBytes, old);
+  if (r != settings_fs::ReadResult::kRead && r != settings_fs::ReadResult::kMissing) {
+    if (r != settings_fs::ReadResult::kFailed) NoticeNotOurs(target, r);
+    return false;
+  }
+  if (!settings_fs::MayReplace(target)) return false;
+  if (!backup_path.empty() && r == settings_fs::ReadResult::kRead) {
+    const std::string backup = settings_fs::ResolveLinks(backup_path);
+    if (!settings_fs::MayReplace(backup) || !settings_fs::ReplaceFileWith(backup, old, nullptr))
+      return false;
+  }
+  return settings_fs::ReplaceFileWith(target, text, g_commit_hook);
+}
+
+ProfileState InspectProfile(const std::string& path) {
+  std::string bytes;
+  const settings_fs::ReadResult r = settings_fs::ReadRegularFile(path, kMaxProfileBytes, bytes);
+  switch (r) {
+    case settings_fs::ReadResult::kRead:
+      return ProfileState::kOurs;
+    case settings_fs::ReadResult::kMissing:
+      return ProfileState::kMissing;
+    case settings_fs::ReadResult::kTooLarge:
+    case settings_fs::ReadResult::kNotRegular:
+      NoticeNotOurs(path, r);
+      return ProfileState::kNotOurs;
+    case settings_fs::ReadResult::kFailed:
+      break;
+  }
+  return ProfileState::kUnreadable;
+}
+
+void RemoveStaleProfileTemporaries(const std::string& path) {
+  settings_fs::RemoveStaleTemporaries(settings_fs::ResolveLinks(path));
 }
 
 void SetProfileCommitHook(void (*hook)(const std::string& temp_path)) {

@@ -15,7 +15,6 @@ std::string StoredVersion;
 namespace {
 
 constexpr int kReadSize = 256;  // every read: at most 255 characters
-constexpr std::string_view kCrLf = "\r\n";
 
 SettingsHost* g_host = nullptr;
 
@@ -33,8 +32,6 @@ std::string Read(std::string_view section, std::string_view key,
 void Write(std::string_view section, std::string_view key, std::string_view value) {
   ProfileWrite(State.IniPath, section, key, value);
 }
-
-std::string WithCrLf(std::string value) { return value.append(kCrLf); }
 
 // A number as this program writes it into the file: blanks around it, an
 // optional sign, digits with the point as decimal separator, and the exponent
@@ -92,13 +89,77 @@ void ReadEdge(std::string_view key, std::string& saved, void (SettingsHost::*mov
   (Host().*move)(twips);
 }
 
-// IniPath names a regular file whose name is IniFileName in any case; a
-// folder of that name does not count.
-bool SettingsFileExists() {
-  std::error_code ec;
-  const std::filesystem::path path(State.IniPath);
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
-  return Upper(path.filename().string()) == Upper(State.IniFileName);
+enum class FileState { kMissing, kOurs, kLeftAlone };
+
+// IniPath names a regular file of settings size whose name is IniFileName in
+// any case; anything else of that name is left alone.
+FileState SettingsFileState() {
+  switch (InspectProfile(State.IniPath)) {
+    case ProfileState::kMissing:
+      return FileState::kMissing;
+    case ProfileState::kOurs:
+      break;
+    case ProfileState::kNotOurs:
+    case ProfileState::kUnreadable:
+      return FileState::kLeftAlone;
+  }
+  const std::string name = std::filesystem::path(State.IniPath).filename().string();
+  return Upper(name) == Upper(State.IniFileName) ? FileState::kOurs : FileState::kMissing;
+}
+
+// Text that begins with a number, as the leading-number conversion reads one:
+// blanks, an optional sign, then a digit or a point and a digit.
+bool StartsWithNumber(std::string_view text) {
+  std::size_t i = text.find_first_not_of(" \t");
+  if (i == std::string_view::npos) return false;
+  if (text[i] == '+' || text[i] == '-') ++i;
+  auto digit = [&](std::size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
+  return digit(i) || (i < text.size() && text[i] == '.' && digit(i + 1));
+}
+
+// The designed outer sizes in twips of the results window Form4 and the
+// width of the graph window Form2. The default position is worked out from
+// these, not from the windows' sizes on this desktop, whose frames and menu
+// bar make them larger.
+constexpr double kResultsWidth = 7425;
+constexpr double kResultsHeight = 9345;
+constexpr double kGraphWidth = 12855;
+
+// Results and graph window side by side, centred across the screen; the
+// window snaps the edges to whole pixels.
+void PlaceResultsWindowByDefault(SettingsHost& host) {
+  const double left = (static_cast<double>(host.ScreenWidth()) - kResultsWidth - kGraphWidth) / 2;
+  const double top = (static_cast<double>(host.ScreenHeight()) - kResultsHeight) / 2;
+  host.SetResultsLeft(static_cast<Single>(left));
+  host.SetResultsTop(static_cast<Single>(top));
+}
+
+// The new file with every key from the current variables, written in one
+// step (keeping the file it replaces as backup first, when one is named);
+// then the update check box ticked and the results window placed.
+void CreateSettingsFileKeeping(const std::string& backup) {
+  SettingsHost& host = Host();
+  // The empty line after four entries sets the sections apart.
+  constexpr ProfileGap kGap = ProfileGap::kEmptyLine;
+  std::string text;
+  text = ProfileEdit(text, "Version", "Version", State.AppVersion, kGap);
+  text = ProfileEdit(text, "Locator", "Home_Locator", State.HomeLocator);
+  text = ProfileEdit(text, "Locator", "DX_Locator", State.DXLocator, kGap);
+  text = ProfileEdit(text, "MyShower", "RA", State.RAText);
+  text = ProfileEdit(text, "MyShower", "DEC", SignPlace(State.Declination), kGap);
+  text = ProfileEdit(text, "AutoUpdateCheck", "UpdateCheck", "on", kGap);
+  // The edges as the window takes them, so the file holds where it stands.
+  PlaceResultsWindowByDefault(host);
+  text = ProfileEdit(text, "Position", "Left", SignPlace(host.ResultsLeft()));
+  text = ProfileEdit(text, "Position", "Top", SignPlace(host.ResultsTop()));
+  // A failed write goes unnoticed, as every write here.
+  ProfileReplace(State.IniPath, text, backup);
+  // When the box was clear its Click runs here: it writes "on" (which the
+  // file says already), reads the file and checks for updates.
+  host.SetAutoUpdateTicked(true);
+  // That read moved the window to the file's position: the same one, unless
+  // the file could not be written.
+  PlaceResultsWindowByDefault(host);
 }
 
 }  // namespace
@@ -106,11 +167,28 @@ bool SettingsFileExists() {
 void SetSettingsHost(SettingsHost* host) { g_host = host; }
 
 void LoadSettings() {
-  if (SettingsFileExists()) {
-    ReadSettings();
-    if (LeadingNumber(StoredVersion) >= LeadingNumber(State.AppVersion)) return;
-    std::error_code ec;
-    std::filesystem::remove(State.IniPath, ec);
+  // Left by writers that were killed mid-write, this program among them.
+  RemoveStaleProfileTemporaries(State.IniPath);
+  RemoveStaleProfileTemporaries(State.IniPath + ".bak");
+  switch (SettingsFileState()) {
+    case FileState::kMissing:
+      break;
+    case FileState::kLeftAlone:
+      // Too large, no regular file, or unreadable: never replaced, since it
+      // cannot be kept. The reads give the defaults; writes change nothing.
+      ReadSettings();
+      return;
+    case FileState::kOurs: {
+      ReadSettings();
+      if (LeadingNumber(StoredVersion) >= LeadingNumber(State.AppVersion)) return;
+      // Replaced in one step, so that no moment leaves a half-written file
+      // that already names this version. A file without a version that is a
+      // number was not written by any version of this program: kept beside.
+      const std::string version = Read("Version", "Version", "");
+      CreateSettingsFileKeeping(StartsWithNumber(version) ? std::string() : State.IniPath + ".bak");
+      ReadSettings();
+      return;
+    }
   }
   CreateSettingsFile();
   ReadSettings();
@@ -132,27 +210,7 @@ void ReadSettings() {
   host.SetAutoUpdateTicked(Upper(State.UpdateCheck) == "ON");
 }
 
-void CreateSettingsFile() {
-  SettingsHost& host = Host();
-  // The CR LF after four values leaves an empty line between the sections.
-  Write("Version", "Version", WithCrLf(State.AppVersion));
-  Write("Locator", "Home_Locator", State.HomeLocator);
-  Write("Locator", "DX_Locator", WithCrLf(State.DXLocator));
-  Write("MyShower", "RA", State.RAText);
-  Write("MyShower", "DEC", WithCrLf(SignPlace(State.Declination)));
-  // When the box was clear its Click runs here: it writes "on", reads the
-  // file (no position yet, so the window goes to 0, 0) and checks for updates.
-  host.SetAutoUpdateTicked(true);
-  Write("AutoUpdateCheck", "UpdateCheck", WithCrLf("on"));
-  // Results and graph window side by side, centred across the screen.
-  const double left =
-      (static_cast<double>(host.ScreenWidth()) - host.ResultsWidth() - host.GraphWidth()) / 2;
-  const double top = (static_cast<double>(host.ScreenHeight()) - host.ResultsHeight()) / 2;
-  host.SetResultsLeft(static_cast<Single>(left));
-  host.SetResultsTop(static_cast<Single>(top));
-  Write("Position", "Left", SignPlace(host.ResultsLeft()));
-  Write("Position", "Top", SignPlace(host.ResultsTop()));
-}
+void CreateSettingsFile() { CreateSettingsFileKeeping({}); }
 
 void SaveSettings() {
   SettingsHost& host = Host();

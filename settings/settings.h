@@ -26,15 +26,11 @@ class SettingsHost {
   // already has runs nothing.
   virtual void SetAutoUpdateTicked(bool ticked) = 0;
 
-  // The results window Form4: outer edges and size in twips.
+  // The results window Form4: outer edges in twips.
   virtual Single ResultsLeft() const = 0;
   virtual Single ResultsTop() const = 0;
   virtual void SetResultsLeft(Single twips) = 0;
   virtual void SetResultsTop(Single twips) = 0;
-  virtual Single ResultsWidth() const = 0;
-  virtual Single ResultsHeight() const = 0;
-  // Outer width of the graph window Form2, in twips.
-  virtual Single GraphWidth() const = 0;
   // The screen, in twips.
   virtual Single ScreenWidth() const = 0;
   virtual Single ScreenHeight() const = 0;
@@ -55,7 +51,10 @@ extern std::string StoredVersion;
 // defaults of HomeLocator, DXLocator, RAText, Declination and UpdateCheck,
 // IniFileName and IniPath. Reads the file; a missing file, or one written by
 // an older version or with no version, is (re)created from the current values
-// and read back.
+// and read back. The old file is replaced in one step, never deleted first;
+// one whose version is missing or no number is kept as IniPath + ".bak".
+// Stale temporary files of killed writers are removed first. A file that is
+// too large, unreadable or no regular file is left alone: the defaults stay.
 void LoadSettings();
 
 // Reads every key into its variable, moves the results window to the saved
@@ -63,8 +62,10 @@ void LoadSettings();
 // "DEC", "Left" or "Top" that do not hold a number keep their current value.
 void ReadSettings();
 
-// Writes every key from the current variables into a new file, ticks the
-// update check box and places the results window at its default position.
+// Writes every key from the current variables into a new file in one step,
+// ticks the update check box and places the results window at its default
+// position: the results window (7425 x 9345 twips as designed) and the graph
+// window (12855 wide) side by side, centred on the screen.
 void CreateSettingsFile();
 
 // Writes every key; the own shower only when it is selected. Called first when

@@ -1,5 +1,7 @@
 #include "ui/settings_bridge.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -7,7 +9,6 @@
 
 #include "settings/location.h"
 #include "settings/settings.h"
-#include "ui/graph_window.h"
 #include "ui/input_window.h"
 #include "ui/results_window.h"
 #include "toolkit/controls.h"
@@ -49,9 +50,6 @@ class WindowsHost final : public SettingsHost {
     Form4& results = TheForm4();
     results.MoveTwips(results.LeftTwips(), EdgeTwips(twips));
   }
-  Single ResultsWidth() const override { return static_cast<Single>(TheForm4().WidthTwips()); }
-  Single ResultsHeight() const override { return static_cast<Single>(TheForm4().HeightTwips()); }
-  Single GraphWidth() const override { return static_cast<Single>(TheForm2().WidthTwips()); }
   Single ScreenWidth() const override { return static_cast<Single>(tk::Fx().ScreenSizeTwips().width()); }
   Single ScreenHeight() const override { return static_cast<Single>(tk::Fx().ScreenSizeTwips().height()); }
 
@@ -70,6 +68,13 @@ void InstallHost() { SetSettingsHost(&g_host); }
 std::string IniPath(const std::string& programFolder, const std::string& fileName) {
   if (!g_folder.empty()) return (std::filesystem::path(g_folder) / fileName).string();
   return SettingsFilePath(programFolder, fileName);
+}
+
+std::string IniPath(const std::string& fileName) {
+  std::string folder = ProgramFolder();
+  // Qt's text of the folder: right unless the name is not valid UTF-8.
+  if (folder.empty()) folder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+  return IniPath(folder, fileName);
 }
 
 void SetSettingsFolder(const std::string& folder) { g_folder = folder; }

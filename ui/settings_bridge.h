@@ -12,6 +12,10 @@ namespace settings_bridge {
 // when a file can be written there, else in the user's configuration folder;
 // in the folder set with SetSettingsFolder when there is one.
 std::string IniPath(const std::string& programFolder, const std::string& fileName);
+// The same beside the running program file, whose folder is taken as the
+// file system names it: a folder name that is not valid UTF-8 still leads to
+// the program's own settings file.
+std::string IniPath(const std::string& fileName);
 
 // Keeps the settings file in `folder` instead of beside the program, so that
 // tests never touch the build tree; empty goes back to the program's folder.

@@ -42,8 +42,7 @@ void SetFixedValuesAndDefaults() {
   State.Declination = program::kOwnShowerDeclination;
   State.UpdateCheck = program::kUpdateCheck;
   State.IniFileName = program::kIniFileName;
-  const std::string folder = QCoreApplication::applicationDirPath().toStdString();
-  State.IniPath = settings_bridge::IniPath(folder, State.IniFileName);
+  State.IniPath = settings_bridge::IniPath(State.IniFileName);
 }
 
 // Hidden, with its fixed texts and white backgrounds.

@@ -1,12 +1,15 @@
 #include "update/update_check.h"
 
 #include <QByteArray>
+#include <QCursor>
+#include <QGuiApplication>
 
 #include <string>
 
 #include "core/convert.h"
 #include "core/state.h"
 #include "toolkit/effects.h"
+#include "update/https_fetch.h"
 #include "update/msgbox_pos.h"
 
 #ifndef RADEFF_UPDATE_HOST
@@ -21,13 +24,31 @@ constexpr QChar kTerminator = u'<';
 // lie within the first 32767 characters.
 constexpr qsizetype kLastPosition = 32767;
 constexpr int kRetries = 10;  // after the first attempt
+constexpr qsizetype kMaxVersionLength = 16;
+
+std::chrono::milliseconds g_check_deadline{10000};
 
 double VersionNumber(const QString& text) {
   return LeadingNumber(text.toLatin1().toStdString());
 }
 
-// The text between the first marker and the next "<"; false when there is
-// none that the 16-bit positions can hold.
+// Digits and points only, with a digit among them: the one kind of text from
+// the server that is ever shown.
+bool IsVersion(const QString& text) {
+  if (text.isEmpty() || text.size() > kMaxVersionLength) return false;
+  bool digit = false;
+  for (const QChar c : text) {
+    if (c >= u'0' && c <= u'9')
+      digit = true;
+    else if (c != u'.')
+      return false;
+  }
+  return digit;
+}
+
+// The text between the first marker and the next "<", blanks around it
+// dropped; false when there is none that the 16-bit positions can hold or it
+// is no version.
 bool PublishedVersionText(const QString& page, QString& version) {
   const QString head = page.left(kLastPosition);
   const qsizetype marker = head.indexOf(kMarker);
@@ -35,9 +56,42 @@ bool PublishedVersionText(const QString& page, QString& version) {
   const qsizetype start = marker + kMarker.size();
   const qsizetype end = head.indexOf(kTerminator, start);
   if (end < 0) return false;
-  version = head.mid(start, end - start);
+  const QString text = head.mid(start, end - start).trimmed();
+  if (!IsVersion(text)) return false;
+  version = text;
   return true;
 }
+
+// The wait cursor over the program's windows while the check blocks them.
+class BusyCursor {
+ public:
+  BusyCursor() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return;
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    shown_ = true;
+  }
+  ~BusyCursor() { Hide(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+  void Hide() {
+    if (shown_) QGuiApplication::restoreOverrideCursor();
+    shown_ = false;
+  }
+
+ private:
+  bool shown_ = false;
+};
+
+// Every fetch of the check ends by the check's deadline.
+class ScopedFetchDeadline {
+ public:
+  explicit ScopedFetchDeadline(std::chrono::steady_clock::time_point deadline) {
+    SetHttpsFetchDeadline(deadline);
+  }
+  ~ScopedFetchDeadline() { SetHttpsFetchDeadline(std::nullopt); }
+  ScopedFetchDeadline(const ScopedFetchDeadline&) = delete;
+  ScopedFetchDeadline& operator=(const ScopedFetchDeadline&) = delete;
+};
 
 }  // namespace
 
@@ -55,11 +109,21 @@ bool CheckForUpdate(const QString& pageAddress) {
   return true;
 }
 
+std::chrono::milliseconds UpdateCheckDeadline() { return g_check_deadline; }
+
+void SetUpdateCheckDeadline(std::chrono::milliseconds deadline) { g_check_deadline = deadline; }
+
 QString FetchUrlText(const QString& url) {
+  // A monotonic clock: the deadline holds whatever the wall clock does.
+  const auto deadline = std::chrono::steady_clock::now() + g_check_deadline;
   QByteArray body;
-  for (int retries = kRetries;; --retries) {
-    if (tk::Fx().FetchPage(url, body)) return QString::fromLatin1(body);
-    if (retries == 0) break;
+  {
+    BusyCursor busy;
+    const ScopedFetchDeadline limit(deadline);
+    for (int retries = kRetries;; --retries) {
+      if (tk::Fx().FetchPage(url, body)) return QString::fromLatin1(body);
+      if (retries == 0 || std::chrono::steady_clock::now() >= deadline) break;
+    }
   }
   UpdateCheckFailed();
   return {};

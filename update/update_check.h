@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 // The update page: https, the host chosen when the program is built, the
 // path "/xy0abc/radeff.htm". The same address is fetched and opened.
 QString UpdatePageAddress();
@@ -16,15 +18,26 @@ QString UpdatePageAddress();
 // not higher, or the page was not fetched (the failure box has then been
 // shown).
 // Notes: versions are compared as decimal numbers by their leading number,
-// so "1.7" is newer than "1.61" and "1.10" is older. Text positions are
+// so "1.7" is newer than "1.61" and "1.10" is older. The text between the
+// marker and the "<" (blanks around it dropped) must be a version, digits
+// and points only, at most 16 characters: anything else, which would be the
+// server's words in our box, counts as no newer version. Text positions are
 // 16-bit: a marker or terminator beyond character 32767, or a marker with no
 // "<" after it, counts as no newer version. Blocks while the page is fetched.
 bool CheckForUpdate(const QString& pageAddress = UpdatePageAddress());
 
 // The body of url with every byte taken as one character (Latin-1).
-// Up to 11 fetch attempts, one after another without pause; when all fail,
-// UpdateCheckFailed runs and the result is empty.
+// Up to 11 fetch attempts, one after another without pause, all of them
+// within UpdateCheckDeadline (the attempt under way is cut short, no further
+// one starts), under the wait cursor; when all fail, UpdateCheckFailed runs
+// (the cursor back to normal) and the result is empty.
 QString FetchUrlText(const QString& url);
+
+// The time the attempts of one check may take in all: 10 s, so that a server
+// that accepts and never answers does not hold the program's first start.
+// Tests make it short.
+std::chrono::milliseconds UpdateCheckDeadline();
+void SetUpdateCheckDeadline(std::chrono::milliseconds deadline);
 
 // Beep, then the box (not centred) saying that the page is unreachable.
 void UpdateCheckFailed();

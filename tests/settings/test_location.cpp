@@ -20,6 +20,9 @@ TEST(Location, ProgramFolderOrUserConfiguration) {
   const std::string config = folder.Path("config/RADEFF");
   WriteBytes(folder.Path("file"), "");
   std::filesystem::create_directory(folder.Path("locked"));
+  // A folder name in Latin-1, as an older system or a copied archive leaves it.
+  const std::string latin1 = folder.Path("Funkger\xE4te");
+  std::filesystem::create_directory(latin1);
   std::filesystem::permissions(folder.Path("locked"), std::filesystem::perms::owner_read |
                                                            std::filesystem::perms::owner_exec);
   const bool root = geteuid() == 0;  // root writes into the locked folder too
@@ -32,6 +35,7 @@ TEST(Location, ProgramFolderOrUserConfiguration) {
       {"program folder missing", folder.Path("missing"), false},
       {"program folder is a file", folder.Path("file"), false},
       {"read-only program folder", folder.Path("locked"), root},
+      {"folder name not valid UTF-8", latin1, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -40,11 +44,19 @@ TEST(Location, ProgramFolderOrUserConfiguration) {
     EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(path).parent_path()));
   }
   // The test for writability leaves nothing behind.
-  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"config", "file", "locked"}));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"Funkger\xE4te", "config", "file", "locked"}));
+  EXPECT_TRUE(std::filesystem::is_empty(latin1));
   if (xdg)
     setenv("XDG_CONFIG_HOME", saved_xdg.c_str(), 1);
   else
     unsetenv("XDG_CONFIG_HOME");
+}
+
+// The folder as the file system names it: the test program is in it.
+TEST(Location, ProgramFolder) {
+  const std::string folder = ProgramFolder();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder) / "radeff_settings_tests"));
 }
 
 }  // namespace

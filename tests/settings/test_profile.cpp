@@ -3,7 +3,10 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -14,6 +17,17 @@
 namespace {
 
 using namespace std::string_literals;
+
+// Text as a Windows editor saves it in UTF-16: the mark, then each unit.
+std::string Utf16(std::u16string_view text, bool little_endian) {
+  std::string bytes = little_endian ? "\xFF\xFE" : "\xFE\xFF";
+  for (const char16_t unit : text) {
+    const char lo = static_cast<char>(unit & 0xFF), hi = static_cast<char>(unit >> 8);
+    bytes.push_back(little_endian ? lo : hi);
+    bytes.push_back(little_endian ? hi : lo);
+  }
+  return bytes;
+}
 
 TEST(Profile, Read) {
   const std::string long_value(300, 'x');
@@ -46,6 +60,12 @@ TEST(Profile, Read) {
       {"comment line is no entry", "[A]\r\n;k=1\r\n  ; k=2\r\n", "A", "k", "default"},
       {"line without equals sign is no entry", "[A]\r\nk\r\n", "A", "k", "default"},
       {"LF-only line ends", "[A]\nj=1\nk=2\n", "A", "k", "2"},
+      {"CR-only line ends", "[A]\rj=1\rk=2\r", "A", "k", "2"},
+      {"a lone CR ends a line", "[A]\r\nj=1\rk=2\r\n", "A", "k", "2"},
+      {"UTF-8 mark skipped", "\xEF\xBB\xBF[A]\r\nk=2\r\n", "A", "k", "2"},
+      {"UTF-16 LE with mark, read as UTF-8", Utf16(u"[A]\r\nk=M\u00fcller \U0001F600\r\n", true), "A", "k",
+       "M\xC3\xBCller \xF0\x9F\x98\x80"},
+      {"UTF-16 BE with mark, CR-only", Utf16(u"[A]\rk=2\r", false), "A", "k", "2"},
       {"no final line end", "[A]\r\nk=2", "A", "k", "2"},
       {"NUL and high bytes kept", "[A]\r\nk=M\xFC\0ller\r\n"s, "A", "k", "M\xFC\0ller"s},
       {"value cut to size - 1", "[A]\r\nk=" + long_value + "\r\n", "A", "k", std::string(255, 'x')},
@@ -73,7 +93,8 @@ TEST(Profile, ReadWithoutAReadableFile) {
 TEST(Profile, ReadsAVeryLongLine) {
   TempFolder folder;
   const std::string path = folder.Path("radeff.ini");
-  WriteBytes(path, "[A]\r\nj=" + std::string(1 << 20, '[') + "\r\nk=1");
+  // As long as a file of ours may be.
+  WriteBytes(path, "[A]\r\nj=" + std::string(kMaxProfileBytes - 12, '[') + "\r\nk=1");
   EXPECT_EQ(ProfileRead(path, "A", "k", "d", 256), "1");
   EXPECT_EQ(ProfileRead(path, "A", "j", "d", 256), std::string(255, '['));
 }
@@ -84,11 +105,12 @@ TEST(Profile, Write) {
     std::optional<std::string> before;  // nullopt: no file
     const char* section;
     const char* key;
-    const char* value;
+    std::string value;
     std::string after;
+    ProfileGap gap = ProfileGap::kNone;
   } cases[] = {
-      {"creates the file", std::nullopt, "Version", "Version", "1.61\r\n",
-       "[Version]\r\nVersion=1.61\r\n\r\n"},
+      {"creates the file", std::nullopt, "Version", "Version", "1.61",
+       "[Version]\r\nVersion=1.61\r\n\r\n", ProfileGap::kEmptyLine},
       {"empty file", "", "A", "k", "v", "[A]\r\nk=v\r\n"},
       {"appends a missing section at the end",
        "[Version]\r\nVersion=1.61\r\n\r\n; end\r\n", "Locator", "Home_Locator", "JN58KH",
@@ -101,9 +123,29 @@ TEST(Profile, Write) {
       {"replaces the entry's line and nothing else",
        "; mine\r\n[version]\r\n  VERSION = 1.6 \r\nother=1\r\n[Unknown]\r\nfoo\r\n", "Version", "Version", "1.61",
        "; mine\r\n[version]\r\nVersion=1.61\r\nother=1\r\n[Unknown]\r\nfoo\r\n"},
-      {"a value ending in CR LF leaves an empty line",
-       "[Version]\r\nVersion=1.6\r\n[Locator]\r\n", "Version", "Version", "1.61\r\n",
-       "[Version]\r\nVersion=1.61\r\n\r\n[Locator]\r\n"},
+      {"an empty line asked for after the entry",
+       "[Version]\r\nVersion=1.6\r\n[Locator]\r\n", "Version", "Version", "1.61",
+       "[Version]\r\nVersion=1.61\r\n\r\n[Locator]\r\n", ProfileGap::kEmptyLine},
+      {"no second empty line where one follows",
+       "[Version]\r\nVersion=1.6\r\n\r\n[Locator]\r\n", "Version", "Version", "1.61",
+       "[Version]\r\nVersion=1.61\r\n\r\n[Locator]\r\n", ProfileGap::kEmptyLine},
+      {"pasted line breaks add no lines",
+       "[MyShower]\r\nRA=07:36\r\n[Locator]\r\nHome_Locator=JN58KH\r\n", "MyShower", "RA",
+       "12:34\r\n[Locator]\r\nHome_Locator=AA00AA",
+       "[MyShower]\r\nRA=12:34[Locator]Home_Locator=AA00AA\r\n[Locator]\r\nHome_Locator=JN58KH\r\n"},
+      {"a value ending in CR LF leaves no empty line", "[A]\r\nk=1\r\n[B]\r\n", "A", "k", "2\r\n",
+       "[A]\r\nk=2\r\n[B]\r\n"},
+      {"lone CR, LF and NUL dropped", "[A]\r\n", "A", "k", "a\rb\nc\0d"s, "[A]\r\nk=abcd\r\n"},
+      {"CR-only lines stay as they are", "[A]\rx=1\ry=2\r", "A", "x", "9", "[A]\rx=9\r\ny=2\r"},
+      {"CR-only file, section added", "[A]\rx=1\r", "B", "k", "v", "[A]\rx=1\r[B]\r\nk=v\r\n"},
+      {"UTF-8 mark kept", "\xEF\xBB\xBF[A]\r\nk=1\r\n", "A", "k", "2", "\xEF\xBB\xBF[A]\r\nk=2\r\n"},
+      {"UTF-16 LE stays UTF-16 LE, other text kept",
+       Utf16(u"; M\u00fcller \U0001F600\r\n[A]\r\nk=1\r\n", true), "A", "k", "2",
+       Utf16(u"; M\u00fcller \U0001F600\r\n[A]\r\nk=2\r\n", true)},
+      {"UTF-16 BE stays UTF-16 BE", Utf16(u"[A]\r\n", false), "A", "k", "\xC3\xA9",
+       Utf16(u"[A]\r\nk=\u00e9\r\n", false)},
+      {"UTF-16: a lone surrogate and an odd last byte kept", Utf16(u"[A]\r\n; \xD800 x\r\n", true) + "!",
+       "A", "k", "v", Utf16(u"[A]\r\nk=v\r\n; \xD800 x\r\n", true) + "!"},
       {"a later write without CR LF keeps the empty line",
        "[Version]\r\nVersion=1.61\r\n\r\n[Locator]\r\n", "Version", "Version", "1.7",
        "[Version]\r\nVersion=1.7\r\n\r\n[Locator]\r\n"},
@@ -124,7 +166,7 @@ TEST(Profile, Write) {
     TempFolder folder;
     const std::string path = folder.Path("radeff.ini");
     if (c.before) WriteBytes(path, *c.before);
-    EXPECT_TRUE(ProfileWrite(path, c.section, c.key, c.value));
+    EXPECT_TRUE(ProfileWrite(path, c.section, c.key, c.value, c.gap));
     EXPECT_EQ(ReadBytes(path), c.after);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"radeff.ini"});  // no temporary left
   }
@@ -236,9 +278,148 @@ TEST(Profile, CrashBeforeTheRenameLeavesTheOldFile) {
   EXPECT_EQ(ReadBytes(path), "[A]\r\nk=1\r\n");
   EXPECT_EQ(ProfileRead(path, "A", "k", "d", 256), "1");
   // The next write goes through; the crashed process's temporary file is
-  // another name and stays.
+  // another name and stays until the stale ones are removed.
   EXPECT_TRUE(ProfileWrite(path, "A", "k", "3"));
   EXPECT_EQ(ProfileRead(path, "A", "k", "d", 256), "3");
+  EXPECT_EQ(folder.Names().size(), 2u);
+  RemoveStaleProfileTemporaries(path);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"radeff.ini"});
+}
+
+// A process id that no running process has: that of a child that has ended.
+pid_t EndedProcessId() {
+  const pid_t child = fork();
+  if (child == 0) std::_Exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return child;
+}
+
+// Only temporaries of processes that no longer run go; anything else of a
+// similar name stays.
+TEST(Profile, StaleTemporariesRemoved) {
+  TempFolder folder;
+  const std::string path = folder.Path("radeff.ini");
+  const std::string dead = "radeff.ini." + std::to_string(EndedProcessId()) + ".tmp";
+  const std::string mine = "radeff.ini." + std::to_string(getpid()) + ".tmp";
+  const std::string running = "radeff.ini." + std::to_string(getppid()) + ".tmp";
+  const std::vector<std::string> kept = {"other.ini.1.tmp", "radeff.ini", "radeff.ini.12x.tmp",
+                                         "radeff.ini.bak", "radeff.ini.tmp"};
+  for (const auto& name : kept) WriteBytes(folder.Path(name), "x");
+  for (const auto& name : {dead, mine, running}) WriteBytes(folder.Path(name), "x");
+  std::filesystem::create_directory(folder.Path("radeff.ini.1.tmp.d"));
+  RemoveStaleProfileTemporaries(path);
+  std::vector<std::string> expected = kept;
+  expected.push_back(mine);
+  expected.push_back(running);
+  expected.push_back("radeff.ini.1.tmp.d");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(folder.Names(), expected);
+}
+
+// Not ours: left alone, read as missing, never written, said once on stderr.
+TEST(Profile, FileThatIsNotOurs) {
+  TempFolder folder;
+  const std::string big = folder.Path("big.ini");
+  const std::string fifo = folder.Path("fifo.ini");
+  const std::string dir = folder.Path("dir.ini");
+  const std::string big_text = "[A]\r\nk=1\r\n" + std::string(kMaxProfileBytes, '\n');
+  WriteBytes(big, big_text);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  std::filesystem::create_directory(dir);
+  const struct {
+    const char* name;
+    std::string path;
+    const char* notice;
+  } cases[] = {
+      {"over 1 MiB", big, "larger than 1 MiB, so no settings file of this program"},
+      {"a FIFO: no wait for a writer", fifo, "not a regular file"},
+      {"a folder", dir, "not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(InspectProfile(c.path), ProfileState::kNotOurs);
+    EXPECT_EQ(ProfileRead(c.path, "A", "k", "d", 256), "d");
+    EXPECT_FALSE(ProfileWrite(c.path, "A", "k", "2"));
+    EXPECT_FALSE(ProfileReplace(c.path, "[A]\r\n"));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    // Once, however often the file is touched.
+    EXPECT_EQ(said, "radeff: " + c.path + ": " + c.notice + "; left alone, the defaults are used\n");
+  }
+  EXPECT_EQ(ReadBytes(big), big_text);
+  EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
+  EXPECT_TRUE(std::filesystem::is_empty(dir));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"big.ini", "dir.ini", "fifo.ini"}));
+}
+
+// A file without write permission is not replaced, also for root, as the
+// read-only attribute binds every user on Windows.
+TEST(Profile, ReadOnlyFileIsNotWritten) {
+  TempFolder folder;
+  const std::string path = folder.Path("radeff.ini");
+  WriteBytes(path, "[A]\r\nk=1\r\n");
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  EXPECT_FALSE(ProfileWrite(path, "A", "k", "2"));
+  EXPECT_FALSE(ProfileReplace(path, "[A]\r\nk=2\r\n"));
+  EXPECT_EQ(ReadBytes(path), "[A]\r\nk=1\r\n");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"radeff.ini"});
+}
+
+// Names that would break lines are refused; nothing is written.
+TEST(Profile, NamesWithLineBreaksRefused) {
+  TempFolder folder;
+  const std::string path = folder.Path("radeff.ini");
+  EXPECT_FALSE(ProfileWrite(path, "A]\r\n[B", "k", "v"));
+  EXPECT_FALSE(ProfileWrite(path, "A", "k\nj", "v"));
+  EXPECT_FALSE(ProfileWrite(path, "A", "k\0"s, "v"));
+  EXPECT_TRUE(folder.Names().empty());
+}
+
+// Writes go where the link points; the link stays a link.
+TEST(Profile, WritesThroughSymbolicLinks) {
+  const struct {
+    const char* name;
+    const char* link;        // what radeff.ini points to
+    const char* second;      // and "second" when the chain has two links
+    const char* target;      // the file that is written, in the folder
+    bool target_exists;
+  } cases[] = {
+      {"relative link", "real/settings.ini", nullptr, "real/settings.ini", true},
+      {"chain of two links", "second", "real/settings.ini", "real/settings.ini", true},
+      {"dangling link: the file is made where it points", "real/new.ini", nullptr, "real/new.ini", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Path("real"));
+    if (c.target_exists) WriteBytes(folder.Path(c.target), "[A]\r\nk=1\r\n");
+    std::filesystem::create_symlink(c.link, folder.Path("radeff.ini"));
+    if (c.second) std::filesystem::create_symlink(c.second, folder.Path("second"));
+    ASSERT_TRUE(ProfileWrite(folder.Path("radeff.ini"), "A", "k", "2"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("radeff.ini")));
+    EXPECT_EQ(ReadBytes(folder.Path(c.target)), "[A]\r\nk=2\r\n");
+    EXPECT_EQ(ProfileRead(folder.Path("radeff.ini"), "A", "k", "d", 256), "2");
+    ASSERT_TRUE(ProfileReplace(folder.Path("radeff.ini"), "[A]\r\nk=3\r\n"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("radeff.ini")));
+    EXPECT_EQ(ReadBytes(folder.Path(c.target)), "[A]\r\nk=3\r\n");
+    EXPECT_EQ(std::filesystem::directory_iterator(folder.Path("real"))->path().filename(),
+              std::filesystem::path(c.target).filename());  // no temporary left there
+  }
+}
+
+TEST(Profile, ReplaceKeepsABackupFirst) {
+  TempFolder folder;
+  const std::string path = folder.Path("radeff.ini");
+  WriteBytes(path, "old");
+  WriteBytes(folder.Path("radeff.ini.bak"), "older");
+  ASSERT_TRUE(ProfileReplace(path, "new", folder.Path("radeff.ini.bak")));
+  EXPECT_EQ(ReadBytes(path), "new");
+  EXPECT_EQ(ReadBytes(folder.Path("radeff.ini.bak")), "old");
+  // No backup can be made: nothing is replaced.
+  std::filesystem::create_directory(folder.Path("blocked.bak"));
+  EXPECT_FALSE(ProfileReplace(path, "newer", folder.Path("blocked.bak")));
+  EXPECT_EQ(ReadBytes(path), "new");
 }
 
 }  // namespace

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "core/convert.h"
 #include "core/state.h"
+#include "settings/profile.h"
 #include "settings/settings.h"
 #include "temp_folder.h"
 
@@ -32,9 +39,6 @@ class FakeHost : public SettingsHost {
   Single ResultsTop() const override { return top; }
   void SetResultsLeft(Single twips) override { left = Snap(twips); }
   void SetResultsTop(Single twips) override { top = Snap(twips); }
-  Single ResultsWidth() const override { return 7425; }
-  Single ResultsHeight() const override { return 9345; }
-  Single GraphWidth() const override { return 12855; }
   Single ScreenWidth() const override { return 28800; }  // 1920 x 1080 pixels
   Single ScreenHeight() const override { return 16200; }
   void CheckForUpdate() override { ++update_checks; }
@@ -112,14 +116,17 @@ TEST_F(Settings, VersionRule) {
       "[MyShower]\r\nRA=03:12\r\nDEC=-58\r\n\r\n"
       "[AutoUpdateCheck]\r\nUpdateCheck=on\r\n\r\n"
       "[Position]\r\nLeft= 4260\r\nTop= 3435\r\n";
+  // A file whose version is missing or no number was not written by this
+  // program: it is kept as radeff.ini.bak before it is replaced.
   const struct {
     const char* name;
     std::string version;  // the file's first lines
     bool replaced;
+    bool kept = false;
   } cases[] = {
       {"older", "[Version]\r\nVersion=1.6\r\n", true},
-      {"no version entry", "", true},
-      {"version not a number", "[Version]\r\nVersion=beta\r\n", true},
+      {"no version entry", "", true, true},
+      {"version not a number", "[Version]\r\nVersion=beta\r\n", true, true},
       {"same", "[Version]\r\nVersion=1.61\r\n", false},
       {"newer", "[version]\r\nversion=2.0\r\n", false},
   };
@@ -138,6 +145,8 @@ TEST_F(Settings, VersionRule) {
     EXPECT_EQ(host.update_checks, c.replaced ? 1 : 0);
     EXPECT_EQ(host.left, c.replaced ? 4260 : 1500);
     EXPECT_EQ(host.top, c.replaced ? 3435 : 3000);
+    EXPECT_EQ(ReadBytes(ini + ".bak"), c.kept ? std::optional(c.version + body) : std::nullopt);
+    std::filesystem::remove(ini + ".bak");
   }
 }
 
@@ -290,6 +299,177 @@ TEST_F(Settings, UnwritableFolder) {
   AutoUpdateClick();
   EXPECT_TRUE(host.ticked);
   EXPECT_EQ(host.clicks, 2);
+}
+
+// A user's file from the previous version and what the version rule makes of it.
+const std::string kOldFile =
+    "[Version]\r\nVersion=1.6\r\n"
+    "[Locator]\r\nHome_Locator=JO31AA\r\nDX_Locator=KP20LE\r\n"
+    "[MyShower]\r\nRA=03:12\r\nDEC=-58\r\n"
+    "[AutoUpdateCheck]\r\nUpdateCheck=off\r\n";
+const std::string kReplacedOldFile =
+    "[Version]\r\nVersion=1.61\r\n\r\n"
+    "[Locator]\r\nHome_Locator=JO31AA\r\nDX_Locator=KP20LE\r\n\r\n"
+    "[MyShower]\r\nRA=03:12\r\nDEC=-58\r\n\r\n"
+    "[AutoUpdateCheck]\r\nUpdateCheck=on\r\n\r\n"
+    "[Position]\r\nLeft= 4260\r\nTop= 3435\r\n";
+
+int g_writes_before_kill = -1;
+[[noreturn]] void Killed() { std::_Exit(42); }
+// At each write's last moment: the new text complete, the old file in place.
+void KillAtWrite(const std::string&) {
+  if (g_writes_before_kill-- == 0) Killed();
+}
+
+// The program killed while the version rule replaces the file, at each of its
+// writes in turn (k writes complete before the kill; past the last write the
+// run completes): the file is the old one or the whole new one, and the next
+// start has the user's values.
+TEST_F(Settings, KillDuringTheVersionRuleLosesNothing) {
+  for (int k = 0; k <= 9; ++k) {
+    SCOPED_TRACE("writes before the kill: " + std::to_string(k));
+    WriteBytes(ini, kOldFile);
+    EXPECT_EXIT(
+        {
+          g_writes_before_kill = k;
+          SetProfileCommitHook(KillAtWrite);
+          host = FakeHost{};
+          LoadSettings();
+          std::_Exit(0);
+        },
+        [](int status) { return WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 42); },
+        "");
+    const std::optional<std::string> left = ReadBytes(ini);
+    const bool whole = left == kOldFile || left == kReplacedOldFile;
+    EXPECT_TRUE(whole) << left.value_or("(no file)");
+
+    StartUp();
+    host = FakeHost{};
+    LoadSettings();
+    EXPECT_EQ(State.HomeLocator, "JO31AA");
+    EXPECT_EQ(State.DXLocator, "KP20LE");
+    EXPECT_EQ(State.RAText, "03:12");
+    EXPECT_EQ(State.Declination, -58);
+    EXPECT_EQ(ReadBytes(ini), kReplacedOldFile);
+    // The killed writer's temporary file is gone with this start.
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"radeff.ini"});
+  }
+}
+
+// However a Windows editor saved the file, it is read, not replaced.
+TEST_F(Settings, LineEndsAndEncodings) {
+  const std::string lines[] = {"[Version]", "Version=1.61", "[Locator]", "Home_Locator=JO31AA",
+                               "[MyShower]", "DEC=-58", "[AutoUpdateCheck]", "UpdateCheck=off",
+                               "[Position]", "Left=1500", "Top=3000"};
+  auto join = [&](const std::string& end) {
+    std::string text;
+    for (const auto& line : lines) text += line + end;
+    return text;
+  };
+  auto utf16le = [](const std::string& ascii) {
+    std::string bytes = "\xFF\xFE";
+    for (const char c : ascii) bytes += std::string{c, '\0'};
+    return bytes;
+  };
+  const struct {
+    const char* name;
+    std::string file;
+  } cases[] = {
+      {"CR LF", join("\r\n")},
+      {"LF", join("\n")},
+      {"CR", join("\r")},
+      {"UTF-8 with mark", "\xEF\xBB\xBF" + join("\r\n")},
+      {"UTF-16 with mark", utf16le(join("\r\n"))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartUp();
+    host = FakeHost{};
+    WriteBytes(ini, c.file);
+    LoadSettings();
+    EXPECT_EQ(ReadBytes(ini), c.file);
+    EXPECT_EQ(StoredVersion, "1.61");
+    EXPECT_EQ(State.HomeLocator, "JO31AA");
+    EXPECT_EQ(State.Declination, -58);
+    EXPECT_EQ(State.UpdateCheck, "off");
+    EXPECT_EQ(host.left, 1500);
+    EXPECT_EQ(host.top, 3000);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"radeff.ini"});
+  }
+}
+
+// Files that are not ours are left alone: the defaults are used, the update
+// check runs as for a new file, nothing is written and the start-up does not
+// wait.
+TEST_F(Settings, FileLeftAlone) {
+  const std::string big = "[Version]\r\nVersion=1.0\r\n" + std::string(kMaxProfileBytes, '\n');
+  // The read-only file cannot be replaced, so its "off" still holds.
+  const struct {
+    const char* name;
+    int kind;  // 0 too large, 1 FIFO, 2 read-only older file
+    int checks_and_tick;  // update checks * 10 + box ticked
+  } cases[] = {{"over 1 MiB", 0, 11}, {"a FIFO", 1, 11}, {"read-only file of an older version", 2, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(ini);
+    if (c.kind == 0) WriteBytes(ini, big);
+    if (c.kind == 1) {
+      ASSERT_EQ(mkfifo(ini.c_str(), 0644), 0);
+    }
+    if (c.kind == 2) {
+      WriteBytes(ini, kOldFile);
+      ASSERT_EQ(chmod(ini.c_str(), 0444), 0);
+    }
+    // A start-up that would wait for a writer is ended after 5 s.
+    EXPECT_EXIT(
+        {
+          alarm(5);
+          host = FakeHost{};
+          StartUp();
+          LoadSettings();
+          std::_Exit(host.update_checks * 10 + (host.ticked ? 1 : 0));
+        },
+        ::testing::ExitedWithCode(c.checks_and_tick), "");
+    StartUp();
+    host = FakeHost{};
+    LoadSettings();
+    EXPECT_EQ(State.HomeLocator, c.kind == 2 ? "JO31AA" : "JN58KH");
+    EXPECT_EQ(State.Declination, c.kind == 2 ? -58 : 32);
+    if (c.kind == 0) {
+      EXPECT_EQ(ReadBytes(ini), big);
+    } else if (c.kind == 1) {
+      EXPECT_TRUE(std::filesystem::is_fifo(ini));
+    } else {
+      EXPECT_EQ(ReadBytes(ini), kOldFile);
+    }
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"radeff.ini"});
+  }
+}
+
+// A symbolic link named radeff.ini stays one; the file it points to is
+// replaced.
+TEST_F(Settings, SymbolicLinkKept) {
+  std::filesystem::create_directory(folder.Path("real"));
+  WriteBytes(folder.Path("real/mine.ini"), kOldFile);
+  std::filesystem::create_symlink("real/mine.ini", ini);
+  LoadSettings();
+  EXPECT_TRUE(std::filesystem::is_symlink(ini));
+  EXPECT_EQ(ReadBytes(folder.Path("real/mine.ini")), kReplacedOldFile);
+  EXPECT_EQ(State.HomeLocator, "JO31AA");
+}
+
+// A value pasted into the own shower's fields adds no lines to the file.
+TEST_F(Settings, PastedLineBreaksStayInTheirEntry) {
+  LoadSettings();
+  State.RAText = "12:34\r\n[Locator]\r\nHome_Locator=AA00AA";
+  SaveOwnShower();
+  std::string expected = kNewFile;
+  expected.replace(expected.find("RA=07:36"), 8, "RA=12:34[Locator]Home_Locator=AA00AA");
+  EXPECT_EQ(ReadBytes(ini), expected);
+  StartUp();
+  LoadSettings();
+  EXPECT_EQ(State.HomeLocator, "JN58KH");
+  EXPECT_EQ(State.RAText, "12:34[Locator]Home_Locator=AA00AA");
 }
 
 }  // namespace

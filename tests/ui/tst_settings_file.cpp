@@ -152,6 +152,7 @@ class SettingsFileTest : public QObject {
     QFETCH(QByteArray, page);
     QFETCH(QStringList, log);
     if (served) fx_.page = page;
+    fx_.screen_twips = QSize(1920 * 15, 1080 * 15);
 
     test::StartProgramWith({});
 
@@ -164,12 +165,14 @@ class SettingsFileTest : public QObject {
     QCOMPARE(State.RAText, std::string("07:36"));
     QCOMPARE(State.Declination, 32.0);
 
-    // The results and graph windows side by side, centred on the screen.
+    // The results and graph windows side by side, centred on the screen, by
+    // their designed sizes 7425 x 9345 and 12855 (the outer ones are larger):
+    // (28800 - 7425 - 12855) / 2 = 4260, (16200 - 9345) / 2 = 3427.5, which
+    // the window takes to a whole pixel.
     const Form4& results = Results();
-    const int left = (fx_.screen_twips.width() - results.WidthTwips() - TheForm2().WidthTwips()) / 2;
-    const int top = (fx_.screen_twips.height() - results.HeightTwips()) / 2;
-    QVERIFY2(qAbs(results.LeftTwips() - left) <= 15, qPrintable(QString::number(results.LeftTwips())));
-    QVERIFY2(qAbs(results.TopTwips() - top) <= 15, qPrintable(QString::number(results.TopTwips())));
+    QCOMPARE(results.LeftTwips(), 4260);
+    QVERIFY2(results.TopTwips() == 3420 || results.TopTwips() == 3435,
+             qPrintable(QString::number(results.TopTwips())));
     const QByteArray expected = "[Version]\r\nVersion=1.61\r\n\r\n"
                                 "[Locator]\r\nHome_Locator=JN58KH\r\nDX_Locator=IP62OA\r\n\r\n"
                                 "[MyShower]\r\nRA=07:36\r\nDEC= 32\r\n\r\n"
@@ -234,7 +237,7 @@ class SettingsFileTest : public QObject {
     QTest::newRow("unreachable: failure box, then no updates")
         << false << QByteArray() << Fetches(11) + kFailure + kNoUpdates << 1;
     QTest::newRow("newer version: only the offer")
-        << true << Page("1.62beta") << Fetches(1) + QStringList{Offer("1.62beta")} << -1;
+        << true << Page("1.62") << Fetches(1) + QStringList{Offer("1.62")} << -1;
   }
   void updateButton() {
     QFETCH(bool, served);

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCursor>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHostAddress>
 #include <QProcess>
 #include <QSslCertificate>
@@ -18,8 +20,10 @@
 #include <QStringList>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstddef>
+#include <map>
 #include <memory>
 
 #include "tests/toolkit/fake_effects.h"
@@ -107,7 +111,9 @@ class TestPki {
   QTemporaryDir dir_;
 };
 
-// Answers every request with one fixed HTTP response, then closes.
+// Answers every request with one fixed HTTP response, then closes. Or, as a
+// hostile server: sends the response and then header lines without end
+// (Flood), or one byte of it at a time every few milliseconds (Trickle).
 class LocalHttpsServer {
  public:
   bool Start(const QSslCertificate& certificate, const QSslKey& key) {
@@ -126,14 +132,26 @@ class LocalHttpsServer {
   }
 
   void SetPage(const QByteArray& body, int status = 200) {
+    by_path_.clear();
     response_ = "HTTP/1.1 " + QByteArray::number(status) +
                 (status == 200 ? " OK" : " Not Found") +
                 "\r\nContent-Type: text/html\r\nContent-Length: " + QByteArray::number(body.size()) +
                 "\r\nConnection: close\r\n\r\n" + body;
   }
 
+  // The exact bytes of the response; for one path only with SetResponseFor.
+  void SetResponse(const QByteArray& raw) {
+    response_ = raw;
+    by_path_.clear();
+  }
+  void SetResponseFor(const QByteArray& path, const QByteArray& raw) { by_path_[path] = raw; }
+  enum class Mode { kWhole, kFlood, kTrickle };
+  void SetMode(Mode mode) { mode_ = mode; }
+
   int requests = 0;          // complete requests that reached the server
   QByteArray lastRequestLine;
+  QByteArray lastRequest;    // its whole head
+  qint64 flooded = 0;        // bytes of endless header lines sent
 
  private:
   void Accept() {
@@ -147,14 +165,51 @@ class LocalHttpsServer {
         if (!request->contains("\r\n\r\n")) return;
         ++requests;
         lastRequestLine = request->left(request->indexOf("\r\n"));
-        socket->write(response_);
-        socket->disconnectFromHost();  // after the response has been sent
+        lastRequest = *request;
+        const QList<QByteArray> parts = lastRequestLine.split(' ');
+        const QByteArray& response =
+            parts.size() > 1 && by_path_.count(parts[1]) ? by_path_[parts[1]] : response_;
+        switch (mode_) {
+          case Mode::kWhole:
+            socket->write(response);
+            socket->disconnectFromHost();  // after the response has been sent
+            break;
+          case Mode::kFlood:
+            socket->write(response_);
+            Flood(socket);
+            break;
+          case Mode::kTrickle:
+            Trickle(socket, 0);
+            break;
+        }
       });
     }
   }
 
+  // Keeps about 256 KiB on its way; more whenever some has gone, up to
+  // 1 GiB, as long as the client takes it.
+  void Flood(QSslSocket* socket) {
+    static const QByteArray kLines = QByteArray("X-Flood: ").append(QByteArray(1000, 'a')).append("\r\n").repeated(64);
+    QObject::connect(socket, &QSslSocket::encryptedBytesWritten, socket, [this, socket] {
+      while (socket->state() == QAbstractSocket::ConnectedState && socket->encryptedBytesToWrite() + socket->bytesToWrite() < 256 * 1024 &&
+             flooded < (qint64(1) << 30)) {
+        socket->write(kLines);
+        flooded += kLines.size();
+      }
+    });
+    socket->write(kLines);
+    flooded += kLines.size();
+  }
+  void Trickle(QSslSocket* socket, qsizetype next) {
+    if (next >= response_.size() || socket->state() != QAbstractSocket::ConnectedState) return;
+    socket->write(response_.mid(next, 1));
+    QTimer::singleShot(20, socket, [this, socket, next] { Trickle(socket, next + 1); });
+  }
+
   QSslServer server_;
   QByteArray response_;
+  std::map<QByteArray, QByteArray> by_path_;
+  Mode mode_ = Mode::kWhole;
 };
 
 // Accepts connections and never says a word.
@@ -183,8 +238,12 @@ class HttpsFakeEffects : public tk::FakeEffects {
  public:
   bool FetchPage(const QString& address, QByteArray& body) override {
     fetched.append(address);
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    cursorAtFetch.append(cursor ? int(cursor->shape()) : -1);
     return FetchUrlOverHttps(address, body);
   }
+
+  QList<int> cursorAtFetch;  // the override cursor's shape per fetch; -1: none
 
   // Beeps, boxes and opened addresses in order, each box with its title,
   // buttons, icon and centring.

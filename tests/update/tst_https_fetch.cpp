@@ -92,6 +92,106 @@ class HttpsFetchTest : public QObject {
     QVERIFY2(elapsed >= 150 && elapsed < 2000, qPrintable(QString::number(elapsed)));
   }
 
+  // Responses as a careless or hostile server sends them: each one is read
+  // within its bounds or ends the attempt at its first fault.
+  void protocol_data() {
+    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<bool>("fetched");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("requests");
+
+    const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+    QTest::newRow("chunked body assembled")
+        << ok + "Transfer-Encoding: chunked\r\n\r\n4\r\nRADE\r\n5;x=y\r\nFF V1\r\n0\r\nX: 1\r\n\r\n" << true
+        << QByteArray("RADEFF V1") << 1;
+    QTest::newRow("body up to the end of the connection")
+        << ok + "\r\nhello" << true << QByteArray("hello") << 1;
+    QTest::newRow("interim answer skipped")
+        << "HTTP/1.1 100 Continue\r\n\r\n" + ok + "Content-Length: 2\r\n\r\nok" << true
+        << QByteArray("ok") << 1;
+    QTest::newRow("LF-only head") << QByteArray("HTTP/1.0 200 OK\nContent-Length: 2\n\nok") << true
+                                  << QByteArray("ok") << 1;
+    const QByteArray gzip = testing_https::Bytes("\x1f\x8b\x08\0\0\0\0\0\0\x03\xed\xc1\x01\r\0\0\0");
+    QTest::newRow("compressed anyway: kept as sent, never unpacked")
+        << ok + "Content-Encoding: gzip\r\nContent-Length: " + QByteArray::number(gzip.size()) + "\r\n\r\n" + gzip << true << gzip << 1;
+    QTest::newRow("redirect followed within https")
+        << QByteArray("HTTP/1.1 301 Moved\r\nLocation: /moved.htm\r\nContent-Length: 0\r\n\r\n") << true
+        << QByteArray("moved") << 2;
+    QTest::newRow("redirect to plain HTTP refused")
+        << QByteArray("HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1/\r\nContent-Length: 0\r\n\r\n") << false
+        << QByteArray() << 1;
+    QTest::newRow("redirect loop ends after 5")
+        << QByteArray("HTTP/1.1 302 Found\r\nLocation: /xy0abc/radeff.htm\r\nContent-Length: 0\r\n\r\n") << false
+        << QByteArray() << 1 + kMaxRedirects;
+    QTest::newRow("body shorter than its length")
+        << ok + "Content-Length: 10\r\n\r\nshort" << false << QByteArray() << 1;
+    QTest::newRow("two different lengths")
+        << ok + "Content-Length: 2\r\nContent-Length: 3\r\n\r\nok" << false << QByteArray() << 1;
+    QTest::newRow("length not a number") << ok + "Content-Length: 2x\r\n\r\nok" << false << QByteArray() << 1;
+    QTest::newRow("chunk size not a number")
+        << ok + "Transfer-Encoding: chunked\r\n\r\nzz\r\nok\r\n0\r\n\r\n" << false << QByteArray() << 1;
+    QTest::newRow("not HTTP") << QByteArray("SSH-2.0-OpenSSH_9.2\r\n\r\n") << false << QByteArray() << 1;
+    QTest::newRow("head longer than its bound")
+        << ok + "X-Long: " + QByteArray(kMaxHeadBytes, 'a') + "\r\nContent-Length: 2\r\n\r\nok" << false
+        << QByteArray() << 1;
+    QTest::newRow("head just within its bound")
+        << ok + "X: " + QByteArray(kMaxHeadBytes - 47, 'a') + "\r\nContent-Length: 2\r\n\r\nok" << true
+        << QByteArray("ok") << 1;
+  }
+  void protocol() {
+    QFETCH(QByteArray, response);
+    QFETCH(bool, fetched);
+    QFETCH(QByteArray, body);
+    QFETCH(int, requests);
+    trusted_.SetResponse(response);
+    trusted_.SetResponseFor("/moved.htm", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nmoved");
+    const int before = trusted_.requests;
+    QByteArray received("left over");
+    QCOMPARE(FetchUrlOverHttps(trusted_.Address(), received), fetched);
+    QCOMPARE(received, body);
+    QCOMPARE(trusted_.requests - before, requests);
+    QVERIFY(trusted_.lastRequest.contains("\r\nAccept-Encoding: identity\r\n"));
+  }
+
+  // Header lines without end: the attempt stops at the bound, long before
+  // its time is up, and the server is left with the rest.
+  void headerFloodIsCut() {
+    trusted_.SetResponse("HTTP/1.1 200 OK\r\n");
+    trusted_.SetMode(LocalHttpsServer::Mode::kFlood);
+    SetHttpsAttemptTimeout(60s);
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray body;
+    const bool fetched = FetchUrlOverHttps(trusted_.Address(), body);
+    const qint64 elapsed = clock.elapsed();
+    trusted_.SetMode(LocalHttpsServer::Mode::kWhole);
+    SetHttpsAttemptTimeout(3s);
+    QVERIFY(!fetched);
+    QVERIFY(body.isEmpty());
+    QVERIFY2(elapsed < 30000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(trusted_.flooded < (qint64(1) << 30), qPrintable(QString::number(trusted_.flooded)));
+  }
+
+  // A byte now and then: the deadline ends it, as it ends every fetch.
+  void tricklingServerEndsAtTheDeadline() {
+    trusted_.SetPage(QByteArray(2000, 'x'));
+    trusted_.SetMode(LocalHttpsServer::Mode::kTrickle);
+    SetHttpsFetchDeadline(std::chrono::steady_clock::now() + 300ms);
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray body;
+    const bool fetched = FetchUrlOverHttps(trusted_.Address(), body);
+    const qint64 elapsed = clock.elapsed();
+    // Past the deadline no fetch starts.
+    const int before = trusted_.requests;
+    QVERIFY(!FetchUrlOverHttps(trusted_.Address(), body));
+    QCOMPARE(trusted_.requests, before);
+    SetHttpsFetchDeadline(std::nullopt);
+    trusted_.SetMode(LocalHttpsServer::Mode::kWhole);
+    QVERIFY(!fetched);
+    QVERIFY2(elapsed >= 250 && elapsed < 2500, qPrintable(QString::number(elapsed)));
+  }
+
   void hugePageIsCutAtTheBound() {
     QByteArray sent;
     sent.reserve(4 * kMaxPageBytes);

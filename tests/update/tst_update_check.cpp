@@ -42,6 +42,7 @@ class UpdateCheckTest : public QObject {
     QVERIFY(server_.Start(pki_.local, pki_.key));
     SetExtraCaCertificates({pki_.ca});
     default_timeout_ = HttpsAttemptTimeout();
+    default_deadline_ = UpdateCheckDeadline();
   }
   void cleanupTestCase() { SetExtraCaCertificates({}); }
   void init() {
@@ -62,8 +63,18 @@ class UpdateCheckTest : public QObject {
     QTest::newRow("1.61 is not newer") << QByteArray("<p><b>RADEFF V1.61</b></p>") << false << "";
     QTest::newRow("1.7 is newer than 1.61") << QByteArray("<b>RADEFF V1.7</b>") << true << "1.7";
     QTest::newRow("1.10 reads as 1.1") << QByteArray("<b>RADEFF V1.10</b>") << false << "";
-    QTest::newRow("1.62 followed by letters")
-        << QByteArray("<b>RADEFF V1.62beta</b>") << true << "1.62beta";
+    QTest::newRow("blanks around the version dropped")
+        << QByteArray("<b>RADEFF V 1.62\r\n</b>") << true << "1.62";
+    QTest::newRow("16 characters") << QByteArray("<b>RADEFF V2.00000000000000</b>") << true
+                                   << "2.00000000000000";
+    // Anything else is the server's words, never shown: no newer version.
+    QTest::newRow("1.62 followed by letters") << QByteArray("<b>RADEFF V1.62beta</b>") << false << "";
+    QTest::newRow("17 characters") << QByteArray("<b>RADEFF V2.000000000000000</b>") << false << "";
+    QTest::newRow("a notice of the server's")
+        << QByteArray("<b>RADEFF V9.0 SECURITY WARNING: your PC is infected, call +1 555 0100</b>")
+        << false << "";
+    QTest::newRow("points only") << QByteArray("<b>RADEFF V..</b>") << false << "";
+    QTest::newRow("32 K characters") << QByteArray(">RADEFF V9" + QByteArray(32000, '9') + "<") << false << "";
     QTest::newRow("first of two markers counts")
         << QByteArray("<b>RADEFF V1.5</b><b>RADEFF V9.0</b>") << false << "";
     QTest::newRow("no marker") << QByteArray("<b>RADEFF 9.0</b>") << false << "";
@@ -73,9 +84,10 @@ class UpdateCheckTest : public QObject {
     QTest::newRow("empty page") << QByteArray() << false << "";
     QTest::newRow("terminator at character 32767") << TerminatorAt(32767) << true << "2.0";
     QTest::newRow("terminator at character 32768") << TerminatorAt(32768) << false << "";
-    QTest::newRow("bytes that are not text")
-        << testing_https::Bytes("\0\xff\x80\x1b<b>RADEFF V1.7\0\xfe</b>\0") << true
-        << QString::fromLatin1("1.7\0\xfe", 5);
+    QTest::newRow("bytes that are not text around it")
+        << testing_https::Bytes("\0\xff\x80\x1b<b>RADEFF V1.7</b>\0") << true << "1.7";
+    QTest::newRow("control characters in it")
+        << testing_https::Bytes("<b>RADEFF V1.7\0\x1b[2J\xfe</b>") << false << "";
     QByteArray huge("<b>RADEFF V1.7</b>");
     huge += QByteArray(6 * kMaxPageBytes, '\xff');
     QTest::newRow("huge page naming 1.7 first") << huge << true << "1.7";
@@ -103,11 +115,11 @@ class UpdateCheckTest : public QObject {
     QFETCH(bool, opens);
     // The page points elsewhere; only the address that was fetched may open.
     server_.SetPage("<a href=\"https://elsewhere.example/\">https://elsewhere.example/</a>"
-                    "<b>RADEFF V2.0 https://elsewhere.example/</b>");
+                    "<b>RADEFF V2.0</b>");
     fx_->answers.push_back(static_cast<tk::MsgResult>(answer));
 
     QVERIFY(CheckForUpdate(server_.Address()));  // true whatever the answer
-    QStringList expected{OfferBox("2.0 https://elsewhere.example/")};
+    QStringList expected{OfferBox("2.0")};
     if (opens) expected << "open " + server_.Address();
     QCOMPARE(fx_->Events(), expected);
   }
@@ -128,6 +140,42 @@ class UpdateCheckTest : public QObject {
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(fx_->fetched.size(), 11);
     QCOMPARE(fx_->Events(), (QStringList{kBeep, kFailureBox}));
+  }
+
+  // A server that accepts and never answers holds the check for its
+  // deadline in all, not for 11 attempts' time limits: the attempt under way
+  // is cut short and no other starts.
+  void silentServerHeldToTheDeadline() {
+    testing_https::SilentServer silent;
+    QVERIFY(silent.Start());
+    QCOMPARE(HttpsAttemptTimeout(), std::chrono::milliseconds(5000));
+    SetUpdateCheckDeadline(300ms);
+    QElapsedTimer clock;
+    clock.start();
+    const bool offered = CheckForUpdate(silent.Address());
+    const qint64 elapsed = clock.elapsed();
+    SetUpdateCheckDeadline(default_deadline_);
+    QVERIFY(!offered);
+    QVERIFY2(elapsed >= 250 && elapsed < 3000, qPrintable(QString::number(elapsed)));
+    QCOMPARE(fx_->fetched.size(), 1);
+    QCOMPARE(fx_->Events(), (QStringList{kBeep, kFailureBox}));
+  }
+
+  // The wait cursor while the check blocks, and not over the boxes.
+  void busyCursorWhileFetching_data() {
+    QTest::addColumn<bool>("reachable");
+    QTest::newRow("page fetched") << true;
+    QTest::newRow("unreachable: the failure box") << false;
+  }
+  void busyCursorWhileFetching() {
+    QFETCH(bool, reachable);
+    server_.SetPage("<b>RADEFF V1.7</b>");
+    QList<bool> busyAtBox;
+    fx_->on_box = [&](const tk::RecordedBox&) { busyAtBox << (QGuiApplication::overrideCursor() != nullptr); };
+    CheckForUpdate(reachable ? server_.Address() : testing_https::ClosedPortAddress());
+    QCOMPARE(fx_->cursorAtFetch, QList<int>(reachable ? 1 : 11, int(Qt::WaitCursor)));
+    QCOMPARE(busyAtBox, QList<bool>{false});
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
   }
 
   void checkButton_data() {
@@ -163,6 +211,7 @@ class UpdateCheckTest : public QObject {
   testing_https::LocalHttpsServer server_;
   std::unique_ptr<testing_https::HttpsFakeEffects> fx_;
   std::chrono::milliseconds default_timeout_{};
+  std::chrono::milliseconds default_deadline_{};
 };
 
 QTEST_MAIN(UpdateCheckTest)
