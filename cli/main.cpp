@@ -134,7 +134,7 @@ std::string Help() {
 // The shipped shower file: beside the program in the build tree, under
 // share/radeff in an installed tree.
 std::string DefaultShowerFile() {
-  const std::string folder = ProgramFolder();
+  const std::string folder = ToolFolder();
   for (const std::string& path : {folder + kShowerFile, folder + "../share/radeff/" + kShowerFile})
     if (std::ifstream(path).good()) return path;
   return folder + "../share/radeff/" + kShowerFile;
@@ -255,7 +255,7 @@ std::string AxisText(const DayNumbers& day, int minutes, const std::vector<AxisR
 int Run(const Options& o) {
   // Locators: the options, else the saved settings, else the defaults.
   const SavedLocators saved = ReadSavedLocators(
-      SavedSettingsFile(ProgramFolder(), EnvironmentValue("XDG_CONFIG_HOME"), EnvironmentValue("HOME")));
+      SavedSettingsFile(ToolFolder(), EnvironmentValue("XDG_CONFIG_HOME"), EnvironmentValue("HOME")));
   Given given;
   given.home = o.home ? *o.home : saved.home.value_or(program::kHomeLocator);
   given.dx = o.dx ? *o.dx : saved.dx.value_or(program::kDXLocator);

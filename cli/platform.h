@@ -8,7 +8,7 @@
 
 // The folder of the running program file, with its trailing '/'; empty when
 // it cannot be found.
-std::string ProgramFolder();
+std::string ToolFolder();
 
 // True when standard output is a terminal.
 bool OutputIsTerminal();

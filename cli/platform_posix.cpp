@@ -6,7 +6,7 @@
 
 #include "cli/platform.h"
 
-std::string ProgramFolder() {
+std::string ToolFolder() {
   char self[PATH_MAX];
   const ssize_t length = readlink("/proc/self/exe", self, sizeof self);
   if (length <= 0 || length >= static_cast<ssize_t>(sizeof self)) return {};
