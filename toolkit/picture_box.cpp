@@ -54,6 +54,7 @@ void PictureBox::SetDrawWidth(int pixels) { draw_width_ = std::max(1, pixels); }
 void PictureBox::Cls() {
   FitImage();
   image_.fill(palette().color(QPalette::Window));
+  dirty_ = QRect();
   update();
 }
 
@@ -71,24 +72,41 @@ QPoint PictureBox::PixelPosition(double x, double y) const {
   return {RoundPixel(ScaleX(x - scale_left_)), RoundPixel(ScaleY(y - scale_top_))};
 }
 
+// The graph draws some 185,000 dots a picture, so a dot is a few stores into
+// the image: the scale is worked out here with the same operations as ScaleX
+// and ScaleY (same bits), and the repaint waits for Refresh.
 void PictureBox::PSet(double x, double y, std::uint32_t bgr) {
-  FitImage();
-  const QPoint centre = PixelPosition(x, y);
+  const QRect area = FitImage();
+  const double dx = x - scale_left_, dy = y - scale_top_;
+  const double w = area.width(), h = area.height();
+  const QPoint centre(RoundPixel(scale_width_ == 0 ? dx : dx * w / scale_width_),
+                      RoundPixel(scale_height_ == 0 ? dy : dy * h / scale_height_));
   const int half = draw_width_ / 2;
   const QRect dot = QRect(centre.x() - half, centre.y() - half, draw_width_, draw_width_) & image_.rect();
   if (dot.isEmpty()) return;
-  const QRgb rgb = Bgr(bgr).rgb();
+  // 0x00BBGGRR to the image's 0xFFRRGGBB.
+  const QRgb rgb = 0xFF000000u | (bgr & 0xFFu) << 16 | (bgr & 0xFF00u) | (bgr >> 16 & 0xFFu);
+  const qsizetype stride = image_.bytesPerLine();
+  uchar* bits = image_.bits();  // detaches once, if the image is shared
   for (int row = dot.top(); row <= dot.bottom(); ++row) {
-    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
+    auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
     std::fill(line + dot.left(), line + dot.right() + 1, rgb);
   }
-  update(dot.translated(contentsRect().topLeft()));
+  dirty_ |= dot;
+}
+
+void PictureBox::Refresh() {
+  if (dirty_.isEmpty()) return;
+  update(dirty_.translated(contentsRect().topLeft()));
+  dirty_ = QRect();
 }
 
 std::uint32_t PictureBox::GetPixel(int x, int y) const {
   FitImage();
   if (!image_.valid(x, y)) return kInvalidColour;
-  return ToBgr(QColor(image_.pixel(x, y)));
+  // The image is always RGB32: 0xFFRRGGBB.
+  const QRgb p = reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x];
+  return (p >> 16 & 0xFFu) | (p & 0xFF00u) | (p & 0xFFu) << 16;
 }
 
 const QImage& PictureBox::Image() const {
@@ -112,9 +130,10 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
 
 // The image follows the drawing area's size, keeping what was drawn where it
 // still fits; new parts take the background colour.
-void PictureBox::FitImage() const {
-  const QSize size = contentsRect().size().expandedTo(QSize(1, 1));
-  if (image_.size() == size) return;
+QRect PictureBox::FitImage() const {
+  const QRect area = contentsRect();
+  const QSize size = area.size().expandedTo(QSize(1, 1));
+  if (image_.size() == size) return area;
   QImage fitted(size, QImage::Format_RGB32);
   fitted.fill(palette().color(QPalette::Window));
   if (!image_.isNull()) {
@@ -122,6 +141,7 @@ void PictureBox::FitImage() const {
     painter.drawImage(0, 0, image_);
   }
   image_ = fitted;
+  return area;
 }
 
 }  // namespace tk

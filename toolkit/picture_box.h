@@ -35,9 +35,14 @@ class PictureBox : public QFrame {
 
   // A solid square dot DrawWidth pixels wide at the user point (x, y). Its
   // centre pixel is the point's PixelPosition; an even width takes one pixel
-  // more above and left of it. Clipped to the image; shown on screen when
-  // the box next repaints (at the next pass of the event queue).
+  // more above and left of it. Clipped to the image. It goes straight into
+  // the image; the screen shows it after the next Refresh (or any repaint of
+  // the box), so that a caller drawing many dots asks for one repaint.
   void PSet(double x, double y, std::uint32_t bgr);
+
+  // Asks for one repaint of the part of the box that PSet has drawn on since
+  // the last Refresh; it happens at the next pass of the event queue.
+  void Refresh();
 
   // Distances of the user scale in pixels of the drawing area, unrounded.
   double ScaleX(double distance) const;
@@ -60,13 +65,16 @@ class PictureBox : public QFrame {
  private:
   // Sizes the image to the drawing area. A hidden widget gets its resize
   // event only when shown, so every use of the image calls this first.
-  void FitImage() const;
+  // Returns the drawing area in the box's own pixels.
+  QRect FitImage() const;
 
   mutable QImage image_;
   double scale_left_ = 0, scale_top_ = 0;
   // User units per drawing area; 0 means "pixels" (the area's own size).
   double scale_width_ = 0, scale_height_ = 0;
   int draw_width_ = 1;
+  // Image pixels drawn on since the last Refresh.
+  QRect dirty_;
 };
 
 }  // namespace tk

@@ -56,6 +56,7 @@ void DrawColourScale(Form2& graph) {
       rainbow.PSet(x, r, BandColour(ScaleBand(x)));
     }
   }
+  rainbow.Refresh();
   graph.Label_Rainbow->setText(" 0%" + QString(18, ' ') + "20%" + QString(18, ' ') + "40%" + QString(18, ' ') +
                                "60%" + QString(18, ' ') + "80%" + QString(18, ' ') + "100%");
 }
@@ -128,6 +129,7 @@ void DrawGraphColumn(tk::PictureBox& Picture1, double hour) {
   ComputeGraphColumn(bands);
   for (int i = 0; i < kGraphDirections; ++i)
     Picture1.PSet(hour, GraphDirection(i), BandColour(bands[static_cast<std::size_t>(i)]));
+  Picture1.Refresh();  // one repaint for the column
 }
 
 GraphDrawing DrawEfficiencyGraph() {
@@ -167,6 +169,7 @@ void ShowBestDirection(Form2& graph) {
     const std::uint32_t under = picture.GetPixel(x, y);
     if (under != kBlack && under != tk::kInvalidColour) picture.PSet(hour, best, kWhite);
   });
+  picture.Refresh();
 }
 
 // ---- The results window's buttons ----

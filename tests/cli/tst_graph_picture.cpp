@@ -158,6 +158,37 @@ class GraphPictureTest : public QObject {
     QVERIFY(Count(image, kNotice, kBlack) < kNotice.width() * kNotice.height());
   }
 
+  // The pictures drawn before the drawing was made faster, pixel for pixel:
+  // the file may be compressed differently, the decoded picture may not.
+  void sameAsReference_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("reference");
+    QStringList never_rising = kWorkedCase;
+    never_rising[never_rising.indexOf("32.2")] = "-70";
+    const QStringList inactive = {"--home", "JN58KH", "--dx", "IP62OA", "--date", "2026-03-01", "--shower", "8"};
+    const QStringList best = {"--best-direction"};
+    QTest::newRow("worked case") << kWorkedCase << "worked.png";
+    QTest::newRow("worked case, white line") << kWorkedCase + best << "worked-best.png";
+    QTest::newRow("never rising, white line") << never_rising + best << "never-rising-best.png";
+    QTest::newRow("shower not active, white line") << inactive + best << "inactive-best.png";
+  }
+  void sameAsReference() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, reference);
+    const QImage expected = QImage(QStringLiteral(RADEFF_GRAPH_REFERENCES "/") + reference)
+                                .convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!expected.isNull());
+    const QImage drawn = Picture(args, "reference-" + reference).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(drawn.size(), expected.size());
+    int differing = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < drawn.height(); ++y)
+      for (int x = 0; x < drawn.width(); ++x)
+        if (drawn.pixel(x, y) != expected.pixel(x, y) && differing++ == 0) first = QPoint(x, y);
+    if (differing) qWarning() << differing << "pixels differ, the first at" << first;
+    QCOMPARE(differing, 0);
+  }
+
   void unwritableFile() {
     const Result r = RunTool(kWorkedCase + QStringList{"--graph", dir_.filePath("no/such/folder/x.png")});
     QCOMPARE(r.status, 1);
