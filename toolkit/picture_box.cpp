@@ -58,13 +58,17 @@ void PictureBox::Cls() {
   update();
 }
 
+// The drawing area changes only with the box's size or border (SetBorder
+// fits the image again).
+QRect PictureBox::Area() const { return size() == fitted_box_ ? fitted_area_ : FitImage(); }
+
 double PictureBox::ScaleX(double distance) const {
-  const double area = contentsRect().width();
+  const double area = Area().width();
   return scale_width_ == 0 ? distance : distance * area / scale_width_;
 }
 
 double PictureBox::ScaleY(double distance) const {
-  const double area = contentsRect().height();
+  const double area = Area().height();
   return scale_height_ == 0 ? distance : distance * area / scale_height_;
 }
 
@@ -76,23 +80,31 @@ QPoint PictureBox::PixelPosition(double x, double y) const {
 // the image: the scale is worked out here with the same operations as ScaleX
 // and ScaleY (same bits), and the repaint waits for Refresh.
 void PictureBox::PSet(double x, double y, std::uint32_t bgr) {
-  const QRect area = FitImage();
+  const QRect area = Area();
   const double dx = x - scale_left_, dy = y - scale_top_;
   const double w = area.width(), h = area.height();
   const QPoint centre(RoundPixel(scale_width_ == 0 ? dx : dx * w / scale_width_),
                       RoundPixel(scale_height_ == 0 ? dy : dy * h / scale_height_));
+  // The dot's square clipped to the image, in plain integers.
   const int half = draw_width_ / 2;
-  const QRect dot = QRect(centre.x() - half, centre.y() - half, draw_width_, draw_width_) & image_.rect();
-  if (dot.isEmpty()) return;
+  const int left = std::max(centre.x() - half, 0), top = std::max(centre.y() - half, 0);
+  const int right = std::min(centre.x() - half + draw_width_, image_.width());  // past the last
+  const int bottom = std::min(centre.y() - half + draw_width_, image_.height());
+  if (left >= right || top >= bottom) return;
   // 0x00BBGGRR to the image's 0xFFRRGGBB.
   const QRgb rgb = 0xFF000000u | (bgr & 0xFFu) << 16 | (bgr & 0xFF00u) | (bgr >> 16 & 0xFFu);
   const qsizetype stride = image_.bytesPerLine();
-  uchar* bits = image_.bits();  // detaches once, if the image is shared
-  for (int row = dot.top(); row <= dot.bottom(); ++row) {
+  uchar* bits = image_.bits();  // detaches, if the image is shared
+  for (int row = top; row < bottom; ++row) {
     auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
-    std::fill(line + dot.left(), line + dot.right() + 1, rgb);
+    for (int col = left; col < right; ++col) line[col] = rgb;
   }
-  dirty_ |= dot;
+  if (dirty_.isEmpty()) {
+    dirty_.setCoords(left, top, right - 1, bottom - 1);
+  } else {
+    dirty_.setCoords(std::min(dirty_.left(), left), std::min(dirty_.top(), top), std::max(dirty_.right(), right - 1),
+                     std::max(dirty_.bottom(), bottom - 1));
+  }
 }
 
 void PictureBox::Refresh() {
@@ -132,6 +144,8 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
 // still fits; new parts take the background colour.
 QRect PictureBox::FitImage() const {
   const QRect area = contentsRect();
+  fitted_box_ = size();
+  fitted_area_ = area;
   const QSize size = area.size().expandedTo(QSize(1, 1));
   if (image_.size() == size) return area;
   QImage fitted(size, QImage::Format_RGB32);

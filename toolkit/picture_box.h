@@ -67,8 +67,13 @@ class PictureBox : public QFrame {
   // event only when shown, so every use of the image calls this first.
   // Returns the drawing area in the box's own pixels.
   QRect FitImage() const;
+  // The drawing area, fitting the image first when the box has changed size.
+  QRect Area() const;
 
   mutable QImage image_;
+  // The box's size and drawing area when the image was last fitted.
+  mutable QSize fitted_box_;
+  mutable QRect fitted_area_;
   double scale_left_ = 0, scale_top_ = 0;
   // User units per drawing area; 0 means "pixels" (the area's own size).
   double scale_width_ = 0, scale_height_ = 0;
