@@ -105,6 +105,38 @@ TEST_F(GraphWalk, ColumnPeaksAtRightAnglesToTheRadiant) {
   EXPECT_EQ(State.Efficiency, ScatterEfficiency(State.RadiantEl, State.RadiantAz, 180 * State.DegToRad));
 }
 
+// Every band of a column is the band of ScatterEfficiency for that
+// direction: over a grid of radiant positions, and for radiants whose
+// efficiency falls on a band edge or on zero in some direction.
+TEST(GraphColumn, BandsAreThoseOfScatterEfficiency) {
+  ResetState();
+  SetRunConstants();
+  struct Radiant {
+    double el, az;
+  };
+  std::vector<Radiant> radiants;
+  for (int i = 0; i <= 64; ++i)
+    for (int j = 0; j <= 72; ++j) radiants.push_back({-0.2 + i * 0.03, j * 2 * State.Pi / 72});
+  // sin e · cos e = k / 32 with the radiant due north: the direction 90°
+  // (sin 90° = 1) lies on band edge k; directions along the azimuth give 0.
+  for (int k = 1; k <= 16; ++k) radiants.push_back({std::asin(k / 16.0) / 2, 0});
+  radiants.push_back({0, 1});                     // on the horizon
+  radiants.push_back({State.Pi / 4, State.Pi});   // 100 % at 90°
+  radiants.push_back({0.3, 45 * State.DegToRad});  // along the 45° direction
+  for (const Radiant& r : radiants) {
+    State.RadiantEl = r.el;
+    State.RadiantAz = r.az;
+    GraphColumnBands bands{};
+    ComputeGraphColumn(bands);
+    for (int i = 0; i < kGraphDirections; ++i) {
+      const double e = ScatterEfficiency(r.el, r.az, GraphDirection(i) * State.DegToRad);
+      ASSERT_EQ(bands[static_cast<std::size_t>(i)], EfficiencyBand(e))
+          << "el " << r.el << " az " << r.az << " direction " << GraphDirection(i);
+    }
+    EXPECT_EQ(State.Efficiency, ScatterEfficiency(r.el, r.az, 180 * State.DegToRad));
+  }
+}
+
 TEST_F(GraphWalk, BestDirectionLineHas12001FoldedSteps) {
   int steps = 0;
   double last = -1;
