@@ -9,21 +9,6 @@
 
 namespace tk {
 
-namespace {
-
-// Far enough outside any image that a dot there draws nothing, and small
-// enough that a dot's corners stay in int range.
-constexpr double kFarOutside = 1e6;
-
-// Nearest whole pixel, halves to the even neighbour (the current rounding
-// mode); a value that is no number lands far outside.
-int RoundPixel(double v) {
-  if (std::isnan(v)) return static_cast<int>(kFarOutside);
-  return static_cast<int>(std::nearbyint(std::clamp(v, -kFarOutside, kFarOutside)));
-}
-
-}  // namespace
-
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
   setFrameStyle(QFrame::NoFrame);
   // The image covers the whole drawing area, so nothing behind it shows.
@@ -76,35 +61,30 @@ QPoint PictureBox::PixelPosition(double x, double y) const {
   return {RoundPixel(ScaleX(x - scale_left_)), RoundPixel(ScaleY(y - scale_top_))};
 }
 
-// The graph draws some 185,000 dots a picture, so a dot is a few stores into
-// the image: the scale is worked out here with the same operations as ScaleX
-// and ScaleY (same bits), and the repaint waits for Refresh.
-void PictureBox::PSet(double x, double y, std::uint32_t bgr) {
-  const QRect area = Area();
-  const double dx = x - scale_left_, dy = y - scale_top_;
-  const double w = area.width(), h = area.height();
-  const QPoint centre(RoundPixel(scale_width_ == 0 ? dx : dx * w / scale_width_),
-                      RoundPixel(scale_height_ == 0 ? dy : dy * h / scale_height_));
-  // The dot's square clipped to the image, in plain integers.
-  const int half = draw_width_ / 2;
-  const int left = std::max(centre.x() - half, 0), top = std::max(centre.y() - half, 0);
-  const int right = std::min(centre.x() - half + draw_width_, image_.width());  // past the last
-  const int bottom = std::min(centre.y() - half + draw_width_, image_.height());
-  if (left >= right || top >= bottom) return;
-  // 0x00BBGGRR to the image's 0xFFRRGGBB.
-  const QRgb rgb = 0xFF000000u | (bgr & 0xFFu) << 16 | (bgr & 0xFF00u) | (bgr >> 16 & 0xFFu);
-  const qsizetype stride = image_.bytesPerLine();
-  uchar* bits = image_.bits();  // detaches, if the image is shared
-  for (int row = top; row < bottom; ++row) {
-    auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
-    for (int col = left; col < right; ++col) line[col] = rgb;
-  }
-  if (dirty_.isEmpty()) {
-    dirty_.setCoords(left, top, right - 1, bottom - 1);
-  } else {
-    dirty_.setCoords(std::min(dirty_.left(), left), std::min(dirty_.top(), top), std::max(dirty_.right(), right - 1),
-                     std::max(dirty_.bottom(), bottom - 1));
-  }
+void PictureBox::PSet(double x, double y, std::uint32_t bgr) { Dots(*this).PSet(x, y, bgr); }
+
+PictureBox::Dots::Dots(PictureBox& box)
+    : box_(box),
+      left_(box.scale_left_),
+      top_(box.scale_top_),
+      scale_width_(box.scale_width_),
+      scale_height_(box.scale_height_),
+      width_(box.draw_width_),
+      half_(box.draw_width_ / 2) {
+  const QRect area = box.Area();
+  area_width_ = area.width();
+  area_height_ = area.height();
+  bits_ = box.image_.bits();  // detaches, if the image is shared
+  stride_ = box.image_.bytesPerLine();
+  image_width_ = box.image_.width();
+  image_height_ = box.image_.height();
+  drawn_left_ = image_width_;
+  drawn_top_ = image_height_;
+}
+
+PictureBox::Dots::~Dots() {
+  if (drawn_left_ < drawn_right_)
+    box_.dirty_ |= QRect(QPoint(drawn_left_, drawn_top_), QPoint(drawn_right_ - 1, drawn_bottom_ - 1));
 }
 
 void PictureBox::Refresh() {

@@ -43,9 +43,12 @@ void StartDrawing(Form2& graph) {
 // x accumulates 0.2 and stops at 99.8, so the bands run from 0 to 15.
 void DrawColourScale(Form2& graph) {
   tk::PictureBox& rainbow = *graph.Picture_Rainbow;
-  for (Single r = 0; r <= 100; r += 10) {
-    for (double x = 0; x <= 100; x += 0.2) {
-      rainbow.PSet(x, r, BandColour(ScaleBand(x)));
+  {
+    tk::PictureBox::Dots dots(rainbow);
+    for (Single r = 0; r <= 100; r += 10) {
+      for (double x = 0; x <= 100; x += 0.2) {
+        dots.PSet(x, r, BandColour(ScaleBand(x)));
+      }
     }
   }
   rainbow.Refresh();
@@ -101,8 +104,11 @@ void PrepareGraph(Form2& graph) {
 void DrawGraphColumn(tk::PictureBox& Picture1, double hour) {
   GraphColumnBands bands;
   ComputeGraphColumn(bands);
-  for (int i = 0; i < kGraphDirections; ++i)
-    Picture1.PSet(hour, GraphDirection(i), BandColour(bands[static_cast<std::size_t>(i)]));
+  {
+    tk::PictureBox::Dots dots(Picture1);
+    for (int i = 0; i < kGraphDirections; ++i)
+      dots.PSet(hour, GraphDirection(i), BandColour(bands[static_cast<std::size_t>(i)]));
+  }
   Picture1.Refresh();  // one repaint for the column
 }
 
