@@ -22,25 +22,17 @@ int ScaleBand(double x) { return static_cast<int>(Int(x / 6.25)); }
 
 namespace {
 
-// Sine and cosine of each antenna direction of a column, for the degree
-// factor they were worked out with.
+// Each antenna direction of a column in radians, with its sine and cosine.
 struct DirectionTable {
-  double to_rad = std::nan("");
   std::array<double, kGraphDirections> direction{}, sin{}, cos{};
-  const DirectionTable& For(double factor) {
-    if (factor != to_rad) {
-      to_rad = factor;
-      for (std::size_t i = 0; i < direction.size(); ++i) {
-        direction[i] = GraphDirection(static_cast<int>(i)) * factor;
-        sin[i] = std::sin(direction[i]);
-        cos[i] = std::cos(direction[i]);
-      }
+  DirectionTable() {
+    for (std::size_t i = 0; i < direction.size(); ++i) {
+      direction[i] = GraphDirection(static_cast<int>(i)) * kDegToRad;
+      sin[i] = std::sin(direction[i]);
+      cos[i] = std::cos(direction[i]);
     }
-    return *this;
   }
 };
-
-DirectionTable g_directions;
 
 // How far the band value e · 32 from the angle-sum form below may lie from
 // the one of ScatterEfficiency. Both sines are within some 1e-15 of the true
@@ -59,8 +51,7 @@ constexpr double kBandMargin = 1e-9;
 void ComputeGraphColumn(GraphColumnBands& bands) {
   const double el = State.RadiantEl;
   const double az = State.RadiantAz;
-  const double toRad = State.DegToRad;
-  const DirectionTable& table = g_directions.For(toRad);
+  static const DirectionTable table;
   const double q = std::sin(el) * std::cos(el);
   if (!(q > 0)) {
     bands.fill(static_cast<std::int8_t>(kNoBand));

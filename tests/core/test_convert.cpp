@@ -8,12 +8,13 @@
 #include <random>
 
 #include "core/convert.h"
+#include "core/state.h"
 
 namespace {
 
 class Convert : public ::testing::Test {
  protected:
-  void TearDown() override { SetDecimalSeparator('.'); }
+  void TearDown() override { ResetCoreSettings(); }
 };
 
 TEST_F(Convert, StrictNumber) {

@@ -49,7 +49,7 @@ class Run : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetState();
-    SetShortDatePattern("yyyy-MM-dd");
+    ResetCoreSettings();
     // A small catalogue: the Quadrantids, the Gamma-Normids and the own row.
     SetRow(1, "Quadrantids              Dez 28-Jan 12 ZHR  80", "15:20", 49, -3, 12);
     SetRow(3, "Gamma-Normids            Feb 25-Mar 28 ZHR   6", "15:56", -50, 56, 87);
