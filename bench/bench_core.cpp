@@ -4,24 +4,15 @@
 // best-direction line. Target: 2.5 ms or less.
 #include <benchmark/benchmark.h>
 
-#include "core/geometry.h"
 #include "core/graph.h"
 #include "core/radiant.h"
 #include "core/state.h"
+#include "tests/common/worked_case.h"
 
 namespace {
 
-void SetUpDay() {
-  ResetState();
-  SetRunConstants();
-  State.HomeLon = LocatorLongitude("JN58KH");
-  State.HomeLat = LocatorLatitude("JN58KH");
-  State.RightAscension = 114;
-  State.Declination = 32.2;
-  State.RunYear = 1986;
-  State.RunMonth = 12;
-  State.RunDay = 14;
-}
+// The worked case: JN58KH, 14 December 1986, the radiant at 07:36, +32.2°.
+void SetUpDay() { worked_case::PlaceRadiantAtHome(); }
 
 void GraphDay(benchmark::State& st) {
   SetUpDay();

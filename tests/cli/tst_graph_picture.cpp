@@ -10,6 +10,7 @@
 
 #include "core/radiant.h"
 #include "core/state.h"
+#include "tests/common/worked_case.h"
 
 namespace {
 
@@ -24,8 +25,11 @@ constexpr QRect kPicture(72, 40, 721, 529);
 constexpr QRect kCredit(72 + 648, 40 + 496, 57, 17);
 constexpr QRect kNotice(72 + 96, 40 + 216, 545, 25);
 
-const QStringList kWorkedCase = {"--home", "JN58KH", "--dx", "JN41IW", "--date", "1986-12-14",
-                                 "--shower", "14",   "--ra", "07:36",  "--dec",  "32.2"};
+const QStringList kWorkedCase = [] {
+  QStringList options;
+  for (const char* option : worked_case::kReportOptions) options << option;
+  return options;
+}();
 
 struct Result {
   int status = -1;
@@ -69,21 +73,6 @@ int Count(const QImage& image, const QRect& region, QRgb colour, const QList<QRe
   return n;
 }
 
-// The worked case placed in this process, for what the core says.
-void PlaceWorkedCase(double hour) {
-  ResetState();
-  SetRunConstants();
-  State.HomeLon = 10.875;
-  State.HomeLat = 48.3125;
-  State.RightAscension = 114;
-  State.Declination = 32.2;
-  State.RunYear = 1986;
-  State.RunMonth = 12;
-  State.RunDay = 14;
-  State.Hour = hour;
-  PlaceRadiant();
-}
-
 }  // namespace
 
 class GraphPictureTest : public QObject {
@@ -122,7 +111,7 @@ class GraphPictureTest : public QObject {
     QFETCH(double, azimuth);
     const QImage image = Picture(kWorkedCase, "colours.png");
     QVERIFY(!image.isNull());
-    PlaceWorkedCase(hour);
+    worked_case::PlaceRadiantAtHome(hour);
     const double e = ScatterEfficiency(State.RadiantEl, State.RadiantAz, azimuth * State.DegToRad);
     static const QRgb palette[16] = {0xFF000000, 0xFF0044DC, 0xFF0072E2, 0xFF009FE8, 0xFF00B34D, 0xFF00D41C,
                                      0xFF00FF00, 0xFF80FF00, 0xFFC0FF00, 0xFFFFFF00, 0xFFFFDB00, 0xFFFFB600,

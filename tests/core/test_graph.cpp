@@ -7,6 +7,7 @@
 #include "core/graph.h"
 #include "core/radiant.h"
 #include "core/state.h"
+#include "tests/common/worked_case.h"
 
 namespace {
 
@@ -48,17 +49,7 @@ TEST(Graph, PaletteAndScale) {
 // JN58KH on 14 Dec 1986 with the radiant at 07:36, +32.2°.
 class GraphWalk : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetState();
-    SetRunConstants();
-    State.RunYear = 1986;
-    State.RunMonth = 12;
-    State.RunDay = 14;
-    State.HomeLon = 11.458333333333334;
-    State.HomeLat = 48.291666666666664;
-    State.RightAscension = 114;
-    State.Declination = 32.2;
-  }
+  void SetUp() override { worked_case::PlaceRadiantAtHome(); }
 };
 
 TEST_F(GraphWalk, ColumnsCoverTheDayIn480Steps) {
