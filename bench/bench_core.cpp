@@ -1,45 +1,30 @@
-// One whole day of the graph's work with the core alone: 480 radiant steps
-// with 361 efficiencies each, plus the 12001 radiant steps of the
-// best-direction line.
+// One whole day of the graph's work with the core alone, as the graph window
+// and the picture tool ask for it: 480 radiant steps with the colour bands
+// of 361 antenna directions each, plus the 12001 radiant steps of the
+// best-direction line. Target: 2.5 ms or less.
 #include <benchmark/benchmark.h>
 
-#include "core/geometry.h"
+#include "core/graph.h"
 #include "core/radiant.h"
 #include "core/state.h"
+#include "tests/common/worked_case.h"
 
 namespace {
 
-void SetUpDay() {
-  ResetState();
-  SetRunConstants();
-  State.HomeLon = LocatorLongitude("JN58KH");
-  State.HomeLat = LocatorLatitude("JN58KH");
-  State.RightAscension = 114;
-  State.Declination = 32.2;
-  State.RunYear = 1986;
-  State.RunMonth = 12;
-  State.RunDay = 14;
-}
+// The worked case: JN58KH, 14 December 1986, the radiant at 07:36, +32.2°.
+void SetUpDay() { worked_case::PlaceRadiantAtHome(); }
 
 void GraphDay(benchmark::State& st) {
   SetUpDay();
+  GraphColumnBands bands{};
   for (auto _ : st) {
-    double sum = 0;
-    State.Hour = 0;
-    for (int column = 0; column < 480; ++column) {
-      PlaceRadiant();
-      for (int a = 0; a <= 360; ++a) {
-        State.Efficiency = ScatterEfficiency(State.RadiantEl, State.RadiantAz, a * 0.5 * State.DegToRad);
-        sum += State.Efficiency;
-      }
-      State.Hour += 0.05;
-    }
-    State.Hour = 0;
-    for (int step = 0; step < 12001; ++step) {
-      PlaceRadiant();
-      sum += BestDirection(State.RadiantAz);
-      State.Hour += 0.002;
-    }
+    long sum = 0;
+    ForEachGraphColumn([&](double) {
+      ComputeGraphColumn(bands);
+      for (const std::int8_t band : bands) sum += band;
+      return true;
+    });
+    ForEachBestDirectionStep([&](double, int direction) { sum += direction; });
     benchmark::DoNotOptimize(sum);
   }
 }

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "tests/common/worked_case.h"
 #include "tests/toolkit/fake_effects.h"
 #include "tests/ui/program.h"
 
@@ -50,12 +51,12 @@ int main(int argc, char* argv[]) {
   tk::ScopedEffects install(fx);
   test::StartProgram();
   Form3& input = test::Input();
-  input.Calendar1->ClickDay(QDate(1986, 12, 14));
-  input.MeteorShower_ComboBox->SetListIndex(test::kOwnShower);
-  input.Rektaszension_TextBox->setText("07:36");
-  input.Deklination_TextBox->setText("32.2");
-  input.LocatorHome_TextBox->setText("JN58KH");
-  input.LocatorDX_TextBox->setText("JN41IW");
+  input.Calendar1->ClickDay(QDate(worked_case::kYear, worked_case::kMonth, worked_case::kDay));
+  input.MeteorShower_ComboBox->SetListIndex(worked_case::kOwnShowerRow - 1);
+  input.Rektaszension_TextBox->setText(worked_case::kRA);
+  input.Deklination_TextBox->setText(QString::number(worked_case::kDec));
+  input.LocatorHome_TextBox->setText(worked_case::kHome);
+  input.LocatorDX_TextBox->setText(worked_case::kDX);
   input.Command1->click();
   QCoreApplication::processEvents();
 

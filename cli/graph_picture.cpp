@@ -3,11 +3,11 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QImageWriter>
 #include <QLayout>
-#include <QSaveFile>
 #include <cstdio>
+#include <cstring>
 
+#include "cli/png_file.h"
 #include "core/state.h"
 #include "ui/efficiency_graph.h"
 #include "ui/graph_window.h"
@@ -49,20 +49,9 @@ bool WriteGraphPicture(const std::string& path, bool best_direction, std::string
   QWidget& client = *graph.Client();
   QImage image(client.size(), QImage::Format_RGB32);
   client.render(&image);
-  // Into a temporary file beside the target, renamed over it only when
-  // complete: a failed write leaves no truncated picture behind.
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) {
-    error = "cannot write '" + path + "': " + file.errorString().toStdString();
-    return false;
-  }
-  QImageWriter writer(&file, "png");
-  if (!writer.write(image)) {
-    error = "cannot write '" + path + "': " + writer.errorString().toStdString();
-    return false;  // the temporary file goes with `file`
-  }
-  if (!file.commit()) {
-    error = "cannot write '" + path + "': " + file.errorString().toStdString();
+  const std::string failure = WritePngFile(image, path);
+  if (!failure.empty()) {
+    error = failure;
     return false;
   }
   return true;

@@ -5,12 +5,11 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
-#include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstdio>
 
+#include "cli/png_file.h"
 #include "core/graph.h"
 #include "toolkit/geometry.h"
 
@@ -112,16 +111,6 @@ bool WriteSeasonPicture(const std::string& path, const SeasonGraph& graph, std::
   }
   p.end();
 
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) {
-    error = "cannot write '" + path + "': " + file.errorString().toStdString();
-    return false;
-  }
-  QImageWriter writer(&file, "png");
-  if (!writer.write(image) || !file.commit()) {
-    error = "cannot write '" + path + "': " +
-            (writer.error() != QImageWriter::UnknownError ? writer.errorString() : file.errorString()).toStdString();
-    return false;
-  }
-  return true;
+  error = WritePngFile(image, path);
+  return error.empty();
 }

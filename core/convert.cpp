@@ -124,10 +124,46 @@ Decimal ToDecimal(double value, int significant) {
   return d;
 }
 
+// |value| in fixed form when it is the double nearest to a decimal of at
+// most 7 significant digits from 1e-4 to below 1e6, as every sidereal time
+// is: M / 10^k for a whole M below 10^7. Such a decimal is also what
+// rounding to 7 or 15 digits gives, so the text is the one ToDecimal leads
+// to, found without a general conversion. False for any other value.
+bool RenderSevenDigits(double value, char separator, bool leading_zero, std::string& out) {
+  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+  const double a = std::fabs(value);
+  if (!(a >= 1e-4 && a < 1e6)) return false;
+  int k = 10;  // decimals: a * 10^k lies in [10^6, 10^7) or below
+  while (k > 1 && a * kPow10[k] >= 1e7) --k;
+  const double m = std::nearbyint(a * kPow10[k]);
+  if (m >= 1e7 || m / kPow10[k] != a) return false;
+  char digits[16];
+  auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long>(m)).ptr;
+  int n = static_cast<int>(end - digits);
+  // Trailing zeros of the fraction go.
+  while (k > 0 && digits[n - 1] == '0') {
+    --n;
+    --k;
+  }
+  out.clear();
+  if (n > k) {
+    out.append(digits, static_cast<std::size_t>(n - k));
+  } else if (leading_zero) {
+    out.push_back('0');
+  }
+  if (k > 0) {
+    out.push_back(separator);
+    if (k > n) out.append(static_cast<std::size_t>(k - n), '0');
+    out.append(digits + std::max(n - k, 0), static_cast<std::size_t>(std::min(n, k)));
+  }
+  return true;
+}
+
 // Renders |value| the way the program shows numbers: fixed between 1e-4 and
 // 10^significant, scientific outside. leading_zero controls "0.5" vs ".5".
 std::string Render(double value, int significant, char separator,
                    bool leading_zero) {
+  if (std::string fast; significant >= 7 && RenderSevenDigits(value, separator, leading_zero, fast)) return fast;
   const Decimal d = ToDecimal(value, significant);
   if (d.digits == "0") return "0";
   std::string out;

@@ -1,6 +1,8 @@
 // Number and text conversions, each under one name for the whole program.
 // The decimal separator of the user's locale is a setting of the core: the
 // program sets it once from the system locale; it defaults to the point.
+//
+// State read and written: none.
 #pragma once
 
 #include <cmath>

@@ -28,41 +28,41 @@ double LocatorLatitude(std::string_view locator) {
 }
 
 double PathDistance(double lon1, double lat1, double lon2, double lat2) {
-  const double k = State.DegToRad;
+  const double k = kDegToRad;
   const double x = ((std::cos((lon2 - lon1) * k) * std::cos(lat2 * k)) * std::cos(lat1 * k)) +
                    (std::sin(lat2 * k) * std::sin(lat1 * k));
   if (x >= 1) return 0.99999999;
   // At or below -1 the arc cosine below would divide by zero or take the root
   // of a negative number; the points are antipodal: half the circumference.
-  if (x <= -1) return State.Pi * 6371;
-  const double angle = State.Pi / 2 - std::atan(x / std::sqrt(1 - x * x));
+  if (x <= -1) return kPi * 6371;
+  const double angle = kPi / 2 - std::atan(x / std::sqrt(1 - x * x));
   return angle * 6371;
 }
 
 double PathBearing(double lon1, double lat1, double lon2, double lat2) {
-  const double k = State.DegToRad;
+  const double k = kDegToRad;
   const double delta = (lon2 - lon1) * k;
   const double s = std::sin(delta);
   const double den = std::tan(lat2 * k) * std::cos(lat1 * k) - std::sin(lat1 * k) * std::cos(delta);
   if (den == 0) {
     // Target due east or west of the start; coincident points (s = 0) give 0.
-    if (s > 0) return State.Pi / 2;
-    if (s < 0) return 3 * State.Pi / 2;
+    if (s > 0) return kPi / 2;
+    if (s < 0) return 3 * kPi / 2;
     return 0;
   }
   double b = std::atan(s / den);
-  if (den <= 0) b += State.Pi;
-  if (den > 0 && b < 0) b += 2 * State.Pi;
+  if (den <= 0) b += kPi;
+  if (den > 0 && b < 0) b += 2 * kPi;
   // atan of -0 is -0, which would otherwise survive as a bearing of "-0".
   if (b == 0) b = 0;
   // Rounding can carry b + 2π up to exactly 2π for a tiny negative b.
-  if (b >= 2 * State.Pi) b = 0;
+  if (b >= 2 * kPi) b = 0;
   return b;
 }
 
 double ReflectionElevation(double height, double distance) {
   const double curvature = 0.001 * distance;
-  double e = std::atan(2 * height / distance) * State.RadToDeg - curvature * curvature;
+  double e = std::atan(2 * height / distance) * kRadToDeg - curvature * curvature;
   if (e < 0) e = 0;
   return e;
 }

@@ -1,5 +1,7 @@
-// Maidenhead locators and the path between two stations. Angle constants come
-// from the calculation state, which the run sets before calling these.
+// Maidenhead locators and the path between two stations.
+//
+// State read: none (the angle constants are kPi, kDegToRad, kRadToDeg, right
+// before the first run too). State written: none.
 #pragma once
 
 #include <string_view>

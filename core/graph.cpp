@@ -1,6 +1,7 @@
 #include "core/graph.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/convert.h"
 
@@ -19,14 +20,58 @@ std::uint32_t BandColour(int band) {
 
 int ScaleBand(double x) { return static_cast<int>(Int(x / 6.25)); }
 
+namespace {
+
+// Each antenna direction of a column in radians, with its sine and cosine.
+struct DirectionTable {
+  std::array<double, kGraphDirections> direction{}, sin{}, cos{};
+  DirectionTable() {
+    for (std::size_t i = 0; i < direction.size(); ++i) {
+      direction[i] = GraphDirection(static_cast<int>(i)) * kDegToRad;
+      sin[i] = std::sin(direction[i]);
+      cos[i] = std::cos(direction[i]);
+    }
+  }
+};
+
+// How far the band value e · 32 from the angle-sum form below may lie from
+// the one of ScatterEfficiency. Both sines are within some 1e-15 of the true
+// sine, so the band values differ by far less than 1e-13; the margin is
+// generous.
+constexpr double kBandMargin = 1e-9;
+
+}  // namespace
+
+// The band of every direction is the band of ScatterEfficiency(el, az, d).
+// Calling the sine 361 times a column is most of the graph's arithmetic, so
+// sin(d - az) is first formed as sin d · cos az - cos d · sin az from a table
+// of the directions; only where that value lies within kBandMargin of a band
+// edge (or of 0) is the efficiency formed exactly as ScatterEfficiency does.
+// A radiant below the horizon (sin e · cos e <= 0) colours nothing.
 void ComputeGraphColumn(GraphColumnBands& bands) {
   const double el = State.RadiantEl;
   const double az = State.RadiantAz;
-  const double toRad = State.DegToRad;
-  double e = 0;
-  for (int i = 0; i < kGraphDirections; ++i) {
-    e = ScatterEfficiency(el, az, GraphDirection(i) * toRad);
-    bands[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(EfficiencyBand(e));
+  static const DirectionTable table;
+  const double q = std::sin(el) * std::cos(el);
+  if (!(q > 0)) {
+    bands.fill(static_cast<std::int8_t>(kNoBand));
+  } else {
+    const double q32 = q * 32;  // 200 / 6.25
+    const double sin_az = std::sin(az), cos_az = std::cos(az);
+    std::array<double, kGraphDirections> t;
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = q32 * std::fabs(table.sin[i] * cos_az - table.cos[i] * sin_az);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      const double low = t[i] - kBandMargin, high = t[i] + kBandMargin;
+      if (low > 0) {  // and at most 16: whole parts are floors
+        const int band = static_cast<int>(low);
+        if (band >= 15 || band == static_cast<int>(high)) {
+          bands[i] = static_cast<std::int8_t>(std::min(band, 15));
+          continue;
+        }
+      }
+      bands[i] = static_cast<std::int8_t>(EfficiencyBand(ScatterEfficiency(el, az, table.direction[i])));
+    }
   }
-  State.Efficiency = e;
+  // The last efficiency formed, at 180°.
+  State.Efficiency = ScatterEfficiency(el, az, table.direction[kGraphDirections - 1]);
 }

@@ -4,7 +4,7 @@
 // the season planner paint from these; none of them holds the arithmetic.
 //
 // State read: the run's date, home position and shower (through
-// PlaceRadiant), RadiantEl, RadiantAz, DegToRad, RadToDeg, RainbowColor.
+// PlaceRadiant), RadiantEl, RadiantAz, RainbowColor.
 // State written: Hour, the radiant step's members (SiderealText,
 // HourAngleRad, RadiantEl, RadiantAz), RadiantUpFlag, Efficiency,
 // RainbowColor (FillRainbowColors only).

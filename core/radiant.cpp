@@ -30,24 +30,24 @@ SinCos g_phi, g_delta, g_hour_angle;
 
 double HourAngle(double siderealHours, double raDegrees) {
   const double h = siderealHours * 15 - raDegrees;
-  return h * State.DegToRad;
+  return h * kDegToRad;
 }
 
 double RadiantElevation(double latitude, double declination, double hourAngle) {
-  const SinCos& phi = g_phi.For(latitude * State.DegToRad);
-  const SinCos& delta = g_delta.For(declination * State.DegToRad);
+  const SinCos& phi = g_phi.For(latitude * kDegToRad);
+  const SinCos& delta = g_delta.For(declination * kDegToRad);
   const SinCos& h = g_hour_angle.For(hourAngle);
   const double x = (phi.sin * delta.sin) + ((phi.cos * delta.cos) * h.cos);
   // Arc sine by way of the arc tangent; at |x| >= 1 (zenith, nadir, or a hair
   // beyond by rounding) the quotient has no finite value.
-  if (x >= 1) return State.Pi / 2;
-  if (x <= -1) return -State.Pi / 2;
+  if (x >= 1) return kPi / 2;
+  if (x <= -1) return -kPi / 2;
   return std::atan(x / std::sqrt(1 - x * x));
 }
 
 double RadiantAzimuth(double latitude, double declination, double hourAngle, double elevation) {
-  const SinCos& phi = g_phi.For(latitude * State.DegToRad);
-  const SinCos& delta = g_delta.For(declination * State.DegToRad);
+  const SinCos& phi = g_phi.For(latitude * kDegToRad);
+  const SinCos& delta = g_delta.For(declination * kDegToRad);
   const SinCos& h = g_hour_angle.For(hourAngle);
   const double ce = std::cos(elevation);
   const double sn = delta.cos * h.sin;
@@ -61,20 +61,20 @@ double RadiantAzimuth(double latitude, double declination, double hourAngle, dou
   double a;
   if (c == 0) {
     // Exactly east or west: the limit of the arc tangent, ±π/2.
-    a = s > 0 ? State.Pi / 2 : (s < 0 ? -State.Pi / 2 : 0);
+    a = s > 0 ? kPi / 2 : (s < 0 ? -kPi / 2 : 0);
   } else {
     a = std::atan(s / c);
   }
-  if (a < 0) a += State.Pi;
-  if (s > 0) a += State.Pi;
+  if (a < 0) a += kPi;
+  if (s > 0) a += kPi;
   if (a == 0) a = 0;  // no "-0"
   // A tiny negative quotient can round a + 2π up to exactly 2π.
-  if (a >= 2 * State.Pi) a = 0;
+  if (a >= 2 * kPi) a = 0;
   return a;
 }
 
 int BestDirection(double azimuth) {
-  int d = static_cast<int>(Int(azimuth * State.RadToDeg + 0.5)) + 90;
+  int d = static_cast<int>(Int(azimuth * kRadToDeg + 0.5)) + 90;
   if (d >= 360) d -= 180;
   if (d >= 180) d -= 180;
   return d;

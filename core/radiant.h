@@ -1,5 +1,12 @@
 // Where the shower's radiant stands in the home station's sky, and how well
 // an antenna line is served by it.
+//
+// State read: only PlaceRadiant (RunYear, RunMonth, RunDay, Hour, HomeLon,
+// HomeLat, RightAscension, Declination, and what SiderealTime reads) and
+// PlaceRadiantFromSiderealText (SiderealText, HomeLat, RightAscension,
+// Declination). State written: only those two: SiderealText (PlaceRadiant),
+// HourAngleRad, RadiantEl, RadiantAz, and SiderealTime's LeapYear and
+// DayNumber (PlaceRadiant). The other functions take and return values.
 #pragma once
 
 #include <cmath>
@@ -35,7 +42,7 @@ inline double ScatterEfficiency(double elevation, double azimuth, double directi
 }
 
 // Best antenna line for a radiant azimuth: at right angles to it.
-// Given: azimuth in radians (RadToDeg of the state must be set).
+// Given: azimuth in radians.
 // Returns: whole degrees, 0 to 179.
 int BestDirection(double azimuth);
 

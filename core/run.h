@@ -1,5 +1,11 @@
 // One calculation run: the path, the radiant hour by hour, the report and
 // the activity test of the selected shower, on the calculation state.
+//
+// State read: StartCalculation reads ShowerIndex, HomeLocator, DXLocator and
+// the catalogue row's ShowerText, ShowerDec and ShowerRA; ShowerActive reads
+// LeapYear, DayNumber, RunMonth, RunDay and the row's ShowerFirstDay and
+// ShowerLastDay; NotActiveCaption and SelectedDateText read SelYear,
+// SelMonth, SelDay and MonthName. State written: see each function.
 #pragma once
 
 #include <string>

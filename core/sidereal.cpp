@@ -169,7 +169,7 @@ double SiderealTime(Integer year, Integer month, Integer day, double hour, doubl
   s = 24 * (s / 24 - Int(s / 24));
 
   // 6. Longitude in hours, by way of radians; sum in single precision.
-  const double l = ((longitude * State.DegToRad) * 180 / (4 * std::atan(1.0))) / 15;
+  const double l = ((longitude * kDegToRad) * 180 / kPi) / 15;
   float local = static_cast<float>(s + l);
   // 7. One correction above 24 h; negative values stay.
   if (local > 24.0f) local = local - 24.0f;

@@ -1,4 +1,9 @@
 // Calendar facts of the chosen date and the local sidereal time at home.
+//
+// State read: SiderealTime reads RunYear, RunMonth, RunDay and TimeTable
+// rows 1-12. State written: SiderealTime writes LeapYear and DayNumber.
+// The other functions neither read nor write it; the short date pattern is
+// a setting of its own (see ResetCoreSettings in state.h).
 #pragma once
 
 #include <string>

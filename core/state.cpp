@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "core/convert.h"
+#include "core/sidereal.h"
+
 CalculationState State;
 
 void ResetState() { State = CalculationState{}; }
@@ -21,6 +24,11 @@ void InitTables() {
   State.TimeTable(18) = 45;
   State.TimeTable(19) = 90;
   State.TimeTable(20) = 135;
+}
+
+void ResetCoreSettings() {
+  SetDecimalSeparator('.');
+  SetShortDatePattern("yyyy-MM-dd");
 }
 
 void SetRunConstants() {

@@ -101,10 +101,19 @@ struct CalculationState {
   Table<Long, 0, 15> RainbowColor;       // 0x00BBGGRR
 };
 
-// The one record. Reset() puts it back to its program-start state (all 0 or
-// empty), which tests use between cases.
+// The one record. ResetState() puts it back to its program-start state (all
+// 0 or empty), which tests use between cases.
 extern CalculationState State;
 void ResetState();
+
+// The angle constants with the very bits the run gives Pi (4 · arctan 1),
+// RadToDeg (180 / Pi) and DegToRad (Pi / 180). The core computes with these,
+// so that a function called before the first run, while the state members
+// are still 0, gives the same value as after it; the members keep their
+// run-start values for the report and the windows.
+inline constexpr double kPi = 3.141592653589793;  // 0x1.921fb54442d18p+1
+inline constexpr double kRadToDeg = 180 / kPi;
+inline constexpr double kDegToRad = kPi / 180;
 
 // Fills TimeTable rows 1-12 and 17-20 and MonthName rows 1-12.
 void InitTables();
@@ -112,3 +121,13 @@ void InitTables();
 // The run-start settings: MeteorHeight, RadiantUpFlag, Pi, RadToDeg,
 // DegToRad, then InitTables().
 void SetRunConstants();
+
+// The core's globals besides State, each set once by the program at start:
+// - the decimal separator of the user's locale (convert.h,
+//   SetDecimalSeparator; '.' until set);
+// - the system's short date pattern (sidereal.h, SetShortDatePattern;
+//   "yyyy-MM-dd" until set).
+// The memos of radiant.cpp (sines and cosines of the last angles) and
+// graph.cpp (the graph's antenna directions) never change a result.
+// ResetCoreSettings puts the two settings back, for tests.
+void ResetCoreSettings();

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Wall time of the efficiency graph: the two buttons on an X display (Xvfb),
-# and radeff-report --graph as a whole process (hyperfine). Targets: graph on
-# screen within 0.5 s, best direction within 0.1 s, the picture command
-# within 0.3 s.
+# Wall time of the efficiency graph: the core's whole day of graph work
+# (Google Benchmark), the two buttons on an X display (Xvfb), and
+# radeff-report --graph as a whole process (hyperfine). Targets on an idle
+# two-core machine: core 2.5 ms, graph on screen 60 ms, best direction
+# 10 ms, the picture command with the best direction 25 ms. On a loaded
+# machine compare CPU times, or instruction counts under
+# valgrind --tool=callgrind, with those of the version before.
 #   scripts/bench-graph.sh [build-dir]     (configured with RADEFF_BENCHMARKS=ON)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${1:-build}"
-cmake --build "$BUILD_DIR" --target radeff_bench_graph radeff-report >/dev/null
+cmake --build "$BUILD_DIR" --target radeff_bench_core radeff_bench_graph radeff-report >/dev/null
+
+"$BUILD_DIR/bench/radeff_bench_core" | grep -E '_(median|stddev) '
 
 xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb "$BUILD_DIR/bench/radeff_bench_graph" 21
 

@@ -10,6 +10,7 @@ PACKAGES=(
   qt6-base-dev qt6-qpa-plugins qt6-multimedia-dev libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation xvfb xauth hyperfine openssl xdotool imagemagick
+  libpng-dev liberfa-dev
 )
 
 missing=()

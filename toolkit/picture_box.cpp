@@ -9,21 +9,6 @@
 
 namespace tk {
 
-namespace {
-
-// Far enough outside any image that a dot there draws nothing, and small
-// enough that a dot's corners stay in int range.
-constexpr double kFarOutside = 1e6;
-
-// Nearest whole pixel, halves to the even neighbour (the current rounding
-// mode); a value that is no number lands far outside.
-int RoundPixel(double v) {
-  if (std::isnan(v)) return static_cast<int>(kFarOutside);
-  return static_cast<int>(std::nearbyint(std::clamp(v, -kFarOutside, kFarOutside)));
-}
-
-}  // namespace
-
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
   setFrameStyle(QFrame::NoFrame);
   // The image covers the whole drawing area, so nothing behind it shows.
@@ -54,16 +39,21 @@ void PictureBox::SetDrawWidth(int pixels) { draw_width_ = std::max(1, pixels); }
 void PictureBox::Cls() {
   FitImage();
   image_.fill(palette().color(QPalette::Window));
+  dirty_ = QRect();
   update();
 }
 
+// The drawing area changes only with the box's size or border (SetBorder
+// fits the image again).
+QRect PictureBox::Area() const { return size() == fitted_box_ ? fitted_area_ : FitImage(); }
+
 double PictureBox::ScaleX(double distance) const {
-  const double area = contentsRect().width();
+  const double area = Area().width();
   return scale_width_ == 0 ? distance : distance * area / scale_width_;
 }
 
 double PictureBox::ScaleY(double distance) const {
-  const double area = contentsRect().height();
+  const double area = Area().height();
   return scale_height_ == 0 ? distance : distance * area / scale_height_;
 }
 
@@ -71,24 +61,44 @@ QPoint PictureBox::PixelPosition(double x, double y) const {
   return {RoundPixel(ScaleX(x - scale_left_)), RoundPixel(ScaleY(y - scale_top_))};
 }
 
-void PictureBox::PSet(double x, double y, std::uint32_t bgr) {
-  FitImage();
-  const QPoint centre = PixelPosition(x, y);
-  const int half = draw_width_ / 2;
-  const QRect dot = QRect(centre.x() - half, centre.y() - half, draw_width_, draw_width_) & image_.rect();
-  if (dot.isEmpty()) return;
-  const QRgb rgb = Bgr(bgr).rgb();
-  for (int row = dot.top(); row <= dot.bottom(); ++row) {
-    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
-    std::fill(line + dot.left(), line + dot.right() + 1, rgb);
-  }
-  update(dot.translated(contentsRect().topLeft()));
+void PictureBox::PSet(double x, double y, std::uint32_t bgr) { Dots(*this).PSet(x, y, bgr); }
+
+PictureBox::Dots::Dots(PictureBox& box)
+    : box_(box),
+      left_(box.scale_left_),
+      top_(box.scale_top_),
+      scale_width_(box.scale_width_),
+      scale_height_(box.scale_height_),
+      width_(box.draw_width_),
+      half_(box.draw_width_ / 2) {
+  const QRect area = box.Area();
+  area_width_ = area.width();
+  area_height_ = area.height();
+  bits_ = box.image_.bits();  // detaches, if the image is shared
+  stride_ = box.image_.bytesPerLine();
+  image_width_ = box.image_.width();
+  image_height_ = box.image_.height();
+  drawn_left_ = image_width_;
+  drawn_top_ = image_height_;
+}
+
+PictureBox::Dots::~Dots() {
+  if (drawn_left_ < drawn_right_)
+    box_.dirty_ |= QRect(QPoint(drawn_left_, drawn_top_), QPoint(drawn_right_ - 1, drawn_bottom_ - 1));
+}
+
+void PictureBox::Refresh() {
+  if (dirty_.isEmpty()) return;
+  update(dirty_.translated(contentsRect().topLeft()));
+  dirty_ = QRect();
 }
 
 std::uint32_t PictureBox::GetPixel(int x, int y) const {
   FitImage();
   if (!image_.valid(x, y)) return kInvalidColour;
-  return ToBgr(QColor(image_.pixel(x, y)));
+  // The image is always RGB32: 0xFFRRGGBB.
+  const QRgb p = reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x];
+  return (p >> 16 & 0xFFu) | (p & 0xFF00u) | (p & 0xFFu) << 16;
 }
 
 const QImage& PictureBox::Image() const {
@@ -112,9 +122,12 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
 
 // The image follows the drawing area's size, keeping what was drawn where it
 // still fits; new parts take the background colour.
-void PictureBox::FitImage() const {
-  const QSize size = contentsRect().size().expandedTo(QSize(1, 1));
-  if (image_.size() == size) return;
+QRect PictureBox::FitImage() const {
+  const QRect area = contentsRect();
+  fitted_box_ = size();
+  fitted_area_ = area;
+  const QSize size = area.size().expandedTo(QSize(1, 1));
+  if (image_.size() == size) return area;
   QImage fitted(size, QImage::Format_RGB32);
   fitted.fill(palette().color(QPalette::Window));
   if (!image_.isNull()) {
@@ -122,6 +135,7 @@ void PictureBox::FitImage() const {
     painter.drawImage(0, 0, image_);
   }
   image_ = fitted;
+  return area;
 }
 
 }  // namespace tk

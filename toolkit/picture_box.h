@@ -6,6 +6,8 @@
 #include <QFrame>
 #include <QImage>
 #include <QPoint>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace tk {
@@ -17,6 +19,8 @@ constexpr std::uint32_t kInvalidColour = 0xFFFFFFFF;
 class PictureBox : public QFrame {
   Q_OBJECT
  public:
+  class Dots;
+
   explicit PictureBox(QWidget* parent = nullptr);
 
   // A sunken 2-pixel border; the drawing area is the box less the border.
@@ -35,9 +39,22 @@ class PictureBox : public QFrame {
 
   // A solid square dot DrawWidth pixels wide at the user point (x, y). Its
   // centre pixel is the point's PixelPosition; an even width takes one pixel
-  // more above and left of it. Clipped to the image; shown on screen when
-  // the box next repaints (at the next pass of the event queue).
+  // more above and left of it. Clipped to the image. It goes straight into
+  // the image; the screen shows it after the next Refresh (or any repaint of
+  // the box), so that a caller drawing many dots asks for one repaint.
   void PSet(double x, double y, std::uint32_t bgr);
+
+  // Asks for one repaint of the part of the box that PSet has drawn on since
+  // the last Refresh; it happens at the next pass of the event queue.
+  void Refresh();
+
+  // Nearest whole pixel, halves to the even neighbour (the current rounding
+  // mode); a value that is no number lands far outside any image.
+  static int RoundPixel(double v) {
+    constexpr double kFarOutside = 1e6;  // a dot's corners stay in int range
+    if (std::isnan(v)) return static_cast<int>(kFarOutside);
+    return static_cast<int>(std::nearbyint(std::clamp(v, -kFarOutside, kFarOutside)));
+  }
 
   // Distances of the user scale in pixels of the drawing area, unrounded.
   double ScaleX(double distance) const;
@@ -60,13 +77,63 @@ class PictureBox : public QFrame {
  private:
   // Sizes the image to the drawing area. A hidden widget gets its resize
   // event only when shown, so every use of the image calls this first.
-  void FitImage() const;
+  // Returns the drawing area in the box's own pixels.
+  QRect FitImage() const;
+  // The drawing area, fitting the image first when the box has changed size.
+  QRect Area() const;
 
   mutable QImage image_;
+  // The box's size and drawing area when the image was last fitted.
+  mutable QSize fitted_box_;
+  mutable QRect fitted_area_;
   double scale_left_ = 0, scale_top_ = 0;
   // User units per drawing area; 0 means "pixels" (the area's own size).
   double scale_width_ = 0, scale_height_ = 0;
   int draw_width_ = 1;
+  // Image pixels drawn on since the last Refresh.
+  QRect dirty_;
+};
+
+// Many dots in a row, as PSet draws them, with the image's memory, the
+// drawing area and the scale looked up once instead of for every dot. While
+// one lives, nothing else may use the box; the dots join the part to be
+// repainted at the next Refresh when it goes.
+class PictureBox::Dots {
+ public:
+  explicit Dots(PictureBox& box);
+  ~Dots();
+  Dots(const Dots&) = delete;
+  Dots& operator=(const Dots&) = delete;
+
+  // The same dot, bit for bit, as PictureBox::PSet.
+  void PSet(double x, double y, std::uint32_t bgr) {
+    const double dx = x - left_, dy = y - top_;
+    const int cx = RoundPixel(scale_width_ == 0 ? dx : dx * area_width_ / scale_width_);
+    const int cy = RoundPixel(scale_height_ == 0 ? dy : dy * area_height_ / scale_height_);
+    // The dot's square clipped to the image; right and bottom are one past.
+    const int l = std::max(cx - half_, 0), t = std::max(cy - half_, 0);
+    const int r = std::min(cx - half_ + width_, image_width_), b = std::min(cy - half_ + width_, image_height_);
+    if (l >= r || t >= b) return;
+    // 0x00BBGGRR to the image's 0xFFRRGGBB.
+    const std::uint32_t rgb = 0xFF000000u | (bgr & 0xFFu) << 16 | (bgr & 0xFF00u) | (bgr >> 16 & 0xFFu);
+    for (int row = t; row < b; ++row) {
+      auto* line = reinterpret_cast<std::uint32_t*>(bits_ + row * stride_);
+      for (int col = l; col < r; ++col) line[col] = rgb;
+    }
+    drawn_left_ = std::min(drawn_left_, l);
+    drawn_top_ = std::min(drawn_top_, t);
+    drawn_right_ = std::max(drawn_right_, r);
+    drawn_bottom_ = std::max(drawn_bottom_, b);
+  }
+
+ private:
+  PictureBox& box_;
+  uchar* bits_;
+  qsizetype stride_;
+  int image_width_, image_height_;
+  double left_, top_, scale_width_, scale_height_, area_width_, area_height_;
+  int width_, half_;
+  int drawn_left_, drawn_top_, drawn_right_ = 0, drawn_bottom_ = 0;
 };
 
 }  // namespace tk

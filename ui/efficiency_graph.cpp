@@ -1,12 +1,10 @@
 #include "ui/efficiency_graph.h"
 
 #include <QLabel>
-#include <QPointer>
-#include <QPushButton>
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
+#include <functional>
 #include <string>
 
 #include "core/convert.h"
@@ -15,19 +13,13 @@
 #include "core/run.h"
 #include "core/state.h"
 #include "ui/graph_window.h"
-#include "ui/results_window.h"
 #include "toolkit/geometry.h"
 #include "toolkit/picture_box.h"
-#include "ui/windows.h"
 
 namespace {
 
 constexpr std::uint32_t kBlack = 0;
 using tk::kWhite;
-
-// The latest drawing started. A drawing that lets events run finds it
-// changed when the button was pressed again meanwhile.
-int g_latest_drawing = 0;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -38,7 +30,8 @@ std::string ShowerNameOf(const std::string& line) {
   return line.substr(0, p + 1);
 }
 
-// Steps up to the colour scale's captions, common to screen and file.
+}  // namespace
+
 void StartDrawing(Form2& graph) {
   tk::PictureBox& picture = *graph.Picture1;
   picture.SetScale(0, 0, 24, 180);
@@ -47,20 +40,22 @@ void StartDrawing(Form2& graph) {
   FillRainbowColors();
 }
 
-// The colour scale: 11 rows of 500 one-pixel dots. x accumulates 0.2 and
-// stops at 99.8, so the bands run from 0 to 15.
+// x accumulates 0.2 and stops at 99.8, so the bands run from 0 to 15.
 void DrawColourScale(Form2& graph) {
   tk::PictureBox& rainbow = *graph.Picture_Rainbow;
-  for (Single r = 0; r <= 100; r += 10) {
-    for (double x = 0; x <= 100; x += 0.2) {
-      rainbow.PSet(x, r, BandColour(ScaleBand(x)));
+  {
+    tk::PictureBox::Dots dots(rainbow);
+    for (Single r = 0; r <= 100; r += 10) {
+      for (double x = 0; x <= 100; x += 0.2) {
+        dots.PSet(x, r, BandColour(ScaleBand(x)));
+      }
     }
   }
+  rainbow.Refresh();
   graph.Label_Rainbow->setText(" 0%" + QString(18, ' ') + "20%" + QString(18, ' ') + "40%" + QString(18, ' ') +
                                "60%" + QString(18, ' ') + "80%" + QString(18, ' ') + "100%");
 }
 
-// Hour axis and the shower-inactive notice.
 void DrawCaptions(Form2& graph) {
   QString axis;
   for (int i = 0; i <= 23; ++i) axis += Q(Format00(i)) + "    ";
@@ -73,31 +68,14 @@ void DrawCaptions(Form2& graph) {
   }
 }
 
-// Lets pending events run in the middle of a drawing; other handlers may run
-// here, among them this button's Click again and the closing of either
-// window. Tells why the drawing must stop, or nothing when it may go on.
-std::optional<GraphDrawing> LetEventsRun(const QPointer<Form2>& graph, int drawing) {
-  tk::DoEvents();
-  if (drawing != g_latest_drawing) return GraphDrawing::kSuperseded;
-  if (!graph || !Form2Loaded() || &TheForm2() != graph.data()) return GraphDrawing::kWindowGone;
-  return std::nullopt;
-}
-
-// The graph's columns; `between` runs after each and may stop the drawing.
-template <typename Between>
-std::optional<GraphDrawing> DrawColumns(Form2& graph, Between between) {
-  std::optional<GraphDrawing> stop;
-  ForEachGraphColumn([&](double hour) {
+bool DrawColumns(Form2& graph, const std::function<bool()>& go_on) {
+  const bool all = ForEachGraphColumn([&](double hour) {
     DrawGraphColumn(*graph.Picture1, hour);
-    stop = between();
-    return !stop;
+    return go_on();
   });
-  if (stop) return stop;
-  if (State.RadiantUpFlag != kTrue) graph.Label1->show();
-  return std::nullopt;
+  if (all && State.RadiantUpFlag != kTrue) graph.Label1->show();
+  return all;
 }
-
-}  // namespace
 
 void PrepareGraph(Form2& graph) {
   const auto back = static_cast<std::uint32_t>(State.BackColor);
@@ -126,31 +104,19 @@ void PrepareGraph(Form2& graph) {
 void DrawGraphColumn(tk::PictureBox& Picture1, double hour) {
   GraphColumnBands bands;
   ComputeGraphColumn(bands);
-  for (int i = 0; i < kGraphDirections; ++i)
-    Picture1.PSet(hour, GraphDirection(i), BandColour(bands[static_cast<std::size_t>(i)]));
-}
-
-GraphDrawing DrawEfficiencyGraph() {
-  const int drawing = ++g_latest_drawing;
-  Form2& graph = TheForm2();
-  const QPointer<Form2> window(&graph);
-  StartDrawing(graph);
-  graph.show();
-  DrawColourScale(graph);
-  if (const auto stop = LetEventsRun(window, drawing)) return *stop;
-  DrawCaptions(graph);
-  // The graph grows on screen column by column.
-  if (const auto stop = DrawColumns(graph, [&] { return LetEventsRun(window, drawing); })) return *stop;
-  TheForm4().Command1->show();
-  tk::DoEvents();  // other handlers may run here
-  return GraphDrawing::kDone;
+  {
+    tk::PictureBox::Dots dots(Picture1);
+    for (int i = 0; i < kGraphDirections; ++i)
+      dots.PSet(hour, GraphDirection(i), BandColour(bands[static_cast<std::size_t>(i)]));
+  }
+  Picture1.Refresh();  // one repaint for the column
 }
 
 void DrawEfficiencyGraphOffScreen(Form2& graph) {
   StartDrawing(graph);
   DrawColourScale(graph);
   DrawCaptions(graph);
-  DrawColumns(graph, [] { return std::optional<GraphDrawing>(); });
+  DrawColumns(graph, [] { return true; });
 }
 
 void ShowBestDirection(Form2& graph) {
@@ -167,34 +133,5 @@ void ShowBestDirection(Form2& graph) {
     const std::uint32_t under = picture.GetPixel(x, y);
     if (under != kBlack && under != tk::kInvalidColour) picture.PSet(hour, best, kWhite);
   });
-}
-
-// ---- The results window's buttons ----
-
-// "&Efficiency Graph". The drawing lets events run, so this window may be
-// closed, or the button pressed again, before it returns.
-void Form4::Command4_Click() {
-  const QPointer<Form4> self(this);
-  Form2& graph = TheForm2();
-  graph.MoveTwips(LeftTwips() + WidthTwips(), TopTwips());
-  PrepareGraph(graph);
-  Command3->setEnabled(false);
-  Command1->setEnabled(false);
-  const GraphDrawing outcome = DrawEfficiencyGraph();
-  // A later press has drawn the graph anew and set the buttons itself.
-  if (outcome == GraphDrawing::kSuperseded || !self) return;
-  Command1->setEnabled(true);
-  Command3->setEnabled(true);
-  if (outcome == GraphDrawing::kDone && Form2Loaded() && TheForm2().isVisible()) {
-    Command3->show();
-    Command3->setFocus();
-  }
-}
-
-// "&Show Best Direction".
-void Form4::Command3_Click() {
-  ShowBestDirection(TheForm2());
-  activateWindow();
-  Command1->show();
-  Command1->setFocus();
+  picture.Refresh();
 }

@@ -1,9 +1,12 @@
 // The efficiency graph of the last calculation run and the best-direction
 // line over it, drawn on the graph window Form2. The results window's
 // "&Efficiency Graph" and "&Show Best Direction" buttons lead here (their
-// Click handlers are in efficiency_graph.cpp); radeff-report uses the same
-// drawing for a picture file.
+// Click handlers are in efficiency_graph_buttons.cpp, with the drawing on
+// screen); radeff-report uses the same drawing for a picture file and links
+// only efficiency_graph.cpp and the graph window's layout.
 #pragma once
+
+#include <functional>
 
 class Form2;
 
@@ -30,6 +33,18 @@ GraphDrawing DrawEfficiencyGraph();
 // notices hidden, and the title "Efficiency  <name>  (R.A. = ...". For the
 // own shower the name is "MyShower" and ShowerInactive is cleared.
 void PrepareGraph(Form2& graph);
+
+// The drawing's steps, in this order; on screen events run between them.
+// StartDrawing: both scales, Picture1 cleared, the palette filled.
+void StartDrawing(Form2& graph);
+// The colour scale (11 rows of 500 one-pixel dots) and its captions.
+void DrawColourScale(Form2& graph);
+// The hour axis and the shower-inactive notice.
+void DrawCaptions(Form2& graph);
+// The 480 columns; go_on runs after each and returns false to stop there.
+// When all are drawn and the radiant never rose, shows the never-up notice.
+// Returns: true when all columns were drawn.
+bool DrawColumns(Form2& graph, const std::function<bool()>& go_on);
 
 // The same drawing on a window that is not shown, all at once, for a
 // picture file. The caller has prepared the window with PrepareGraph.

@@ -5,10 +5,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "ui/results_window.h"
-#include "ui/startup.h"
 #include "toolkit/geometry.h"
-#include "ui/windows.h"
 
 namespace {
 
@@ -105,18 +102,4 @@ Form2::Form2() {
                      Qt::AlignHCenter | Qt::AlignTop);
   tk::SetForeColor(Label5, kRed);
   Label5->hide();
-
-  connect(this, &tk::Window::QueryUnload, this, [this](bool&) {
-    Form_QueryUnload();
-    DiscardForm2();
-  });
 }
-
-void Form2::Form_Load() {
-  // A window created anew after it was closed has its caption again.
-  setWindowTitle(ProgramCaption());
-  Form4& results = TheForm4();
-  MoveTwips(results.LeftTwips() + results.WidthTwips(), results.TopTwips());
-}
-
-void Form2::Form_QueryUnload() { TheForm4().Command3->hide(); }

@@ -22,7 +22,8 @@ class Form2 : public tk::Window {
  public:
   Form2();
 
-  // Load: places the window right of the results window, tops aligned.
+  // Load, once for each window made: places it right of the results
+  // window, tops aligned, and ties its closing to the results window.
   void Form_Load();
   // The user closes the window, or it is unloaded from code: the results
   // window loses its "&Show Best Direction" button.

@@ -11,6 +11,7 @@
 
 #include "core/radiant.h"
 #include "core/state.h"
+#include "tests/common/worked_case.h"
 
 namespace {
 
@@ -25,8 +26,11 @@ constexpr QRect kPicture(72, 40, 721, 529);
 constexpr QRect kCredit(72 + 648, 40 + 496, 57, 17);
 constexpr QRect kNotice(72 + 96, 40 + 216, 545, 25);
 
-const QStringList kWorkedCase = {"--home", "JN58KH", "--dx", "JN41IW", "--date", "1986-12-14",
-                                 "--shower", "14",   "--ra", "07:36",  "--dec",  "32.2"};
+const QStringList kWorkedCase = [] {
+  QStringList options;
+  for (const char* option : worked_case::kReportOptions) options << option;
+  return options;
+}();
 
 struct Result {
   int status = -1;
@@ -73,21 +77,6 @@ int Count(const QImage& image, const QRect& region, QRgb colour, const QList<QRe
   return n;
 }
 
-// The worked case placed in this process, for what the core says.
-void PlaceWorkedCase(double hour) {
-  ResetState();
-  SetRunConstants();
-  State.HomeLon = 10.875;
-  State.HomeLat = 48.3125;
-  State.RightAscension = 114;
-  State.Declination = 32.2;
-  State.RunYear = 1986;
-  State.RunMonth = 12;
-  State.RunDay = 14;
-  State.Hour = hour;
-  PlaceRadiant();
-}
-
 }  // namespace
 
 class GraphPictureTest : public QObject {
@@ -126,7 +115,7 @@ class GraphPictureTest : public QObject {
     QFETCH(double, azimuth);
     const QImage image = Picture(kWorkedCase, "colours.png");
     QVERIFY(!image.isNull());
-    PlaceWorkedCase(hour);
+    worked_case::PlaceRadiantAtHome(hour);
     const double e = ScatterEfficiency(State.RadiantEl, State.RadiantAz, azimuth * State.DegToRad);
     static const QRgb palette[16] = {0xFF000000, 0xFF0044DC, 0xFF0072E2, 0xFF009FE8, 0xFF00B34D, 0xFF00D41C,
                                      0xFF00FF00, 0xFF80FF00, 0xFFC0FF00, 0xFFFFFF00, 0xFFFFDB00, 0xFFFFB600,
@@ -160,6 +149,37 @@ class GraphPictureTest : public QObject {
     QCOMPARE(Count(image, kPicture, kBlack, {kCredit, kNotice}),
              area - kCredit.width() * kCredit.height() - kNotice.width() * kNotice.height());
     QVERIFY(Count(image, kNotice, kBlack) < kNotice.width() * kNotice.height());
+  }
+
+  // The pictures drawn before the drawing was made faster, pixel for pixel:
+  // the file may be compressed differently, the decoded picture may not.
+  void sameAsReference_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("reference");
+    QStringList never_rising = kWorkedCase;
+    never_rising[never_rising.indexOf("32.2")] = "-70";
+    const QStringList inactive = {"--home", "JN58KH", "--dx", "IP62OA", "--date", "2026-03-01", "--shower", "8"};
+    const QStringList best = {"--best-direction"};
+    QTest::newRow("worked case") << kWorkedCase << "worked.png";
+    QTest::newRow("worked case, white line") << kWorkedCase + best << "worked-best.png";
+    QTest::newRow("never rising, white line") << never_rising + best << "never-rising-best.png";
+    QTest::newRow("shower not active, white line") << inactive + best << "inactive-best.png";
+  }
+  void sameAsReference() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, reference);
+    const QImage expected = QImage(QStringLiteral(RADEFF_GRAPH_REFERENCES "/") + reference)
+                                .convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!expected.isNull());
+    const QImage drawn = Picture(args, "reference-" + reference).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(drawn.size(), expected.size());
+    int differing = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < drawn.height(); ++y)
+      for (int x = 0; x < drawn.width(); ++x)
+        if (drawn.pixel(x, y) != expected.pixel(x, y) && differing++ == 0) first = QPoint(x, y);
+    if (differing) qWarning() << differing << "pixels differ, the first at" << first;
+    QCOMPARE(differing, 0);
   }
 
   void unwritableFile() {

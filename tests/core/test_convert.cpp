@@ -4,15 +4,17 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 
 #include "core/convert.h"
+#include "core/state.h"
 
 namespace {
 
 class Convert : public ::testing::Test {
  protected:
-  void TearDown() override { SetDecimalSeparator('.'); }
+  void TearDown() override { ResetCoreSettings(); }
 };
 
 TEST_F(Convert, StrictNumber) {
@@ -86,6 +88,36 @@ TEST_F(Convert, SystemNumberAndSignPlace) {
   EXPECT_EQ(SystemNumber(1.0f / 3), "0.3333333");
   EXPECT_EQ(SystemNumber(12345678.0f), "1.234568E+07");
   EXPECT_EQ(SignPlace(-32.2f), "-32.2");
+}
+
+// Against the C library's %.15g (%.7g for a float), which writes the same
+// fixed form from 1e-4 to below 1e15: short decimals such as sidereal times
+// (7 significant digits, each side of 1, 10 and 1e5, both signs), values
+// that only look short, and values of full length.
+TEST_F(Convert, SystemNumberAgreesWithPrintf) {
+  SetDecimalSeparator('.');
+  auto printf_text = [](const char* format, double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, v);
+    return std::string(buf);
+  };
+  std::uint64_t seed = 12345;
+  auto next = [&] {
+    seed = seed * 6364136223846793005u + 1442695040888963407u;
+    return static_cast<double>(seed >> 11) / 9007199254740992.0;  // [0, 1)
+  };
+  for (int i = 0; i < 200000; ++i) {
+    const double magnitude = std::pow(10.0, -4 + 10 * next());  // 1e-4 to 1e6
+    const double sign = next() < 0.5 ? -1 : 1;
+    const float single = static_cast<float>(sign * magnitude);
+    const double seven = RoundTo7Digits(single);
+    const double nearly = std::nextafter(seven, 1e9);  // one bit off a short decimal
+    const double any = sign * magnitude;
+    for (const double v : {seven, nearly, any}) ASSERT_EQ(SystemNumber(v), printf_text("%.15g", v)) << v;
+    ASSERT_EQ(SystemNumber(single), printf_text("%.7g", single)) << single;
+  }
+  for (const double v : {1e-4, 0.000123, 0.1, 1.0, 9.999999, 10.0, 99999.99, 100000.0, 999999.9})
+    EXPECT_EQ(SystemNumber(v), printf_text("%.15g", v)) << v;
 }
 
 TEST_F(Convert, IntAndNearest) {

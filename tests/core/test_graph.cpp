@@ -7,6 +7,7 @@
 #include "core/graph.h"
 #include "core/radiant.h"
 #include "core/state.h"
+#include "tests/common/worked_case.h"
 
 namespace {
 
@@ -48,17 +49,7 @@ TEST(Graph, PaletteAndScale) {
 // JN58KH on 14 Dec 1986 with the radiant at 07:36, +32.2°.
 class GraphWalk : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetState();
-    SetRunConstants();
-    State.RunYear = 1986;
-    State.RunMonth = 12;
-    State.RunDay = 14;
-    State.HomeLon = 11.458333333333334;
-    State.HomeLat = 48.291666666666664;
-    State.RightAscension = 114;
-    State.Declination = 32.2;
-  }
+  void SetUp() override { worked_case::PlaceRadiantAtHome(); }
 };
 
 TEST_F(GraphWalk, ColumnsCoverTheDayIn480Steps) {
@@ -103,6 +94,38 @@ TEST_F(GraphWalk, ColumnPeaksAtRightAnglesToTheRadiant) {
   EXPECT_EQ(bands[static_cast<std::size_t>(std::lround(across * 2))], bands[static_cast<std::size_t>(best)]);
   EXPECT_GT(bands[static_cast<std::size_t>(best)], 0);
   EXPECT_EQ(State.Efficiency, ScatterEfficiency(State.RadiantEl, State.RadiantAz, 180 * State.DegToRad));
+}
+
+// Every band of a column is the band of ScatterEfficiency for that
+// direction: over a grid of radiant positions, and for radiants whose
+// efficiency falls on a band edge or on zero in some direction.
+TEST(GraphColumn, BandsAreThoseOfScatterEfficiency) {
+  ResetState();
+  SetRunConstants();
+  struct Radiant {
+    double el, az;
+  };
+  std::vector<Radiant> radiants;
+  for (int i = 0; i <= 64; ++i)
+    for (int j = 0; j <= 72; ++j) radiants.push_back({-0.2 + i * 0.03, j * 2 * State.Pi / 72});
+  // sin e · cos e = k / 32 with the radiant due north: the direction 90°
+  // (sin 90° = 1) lies on band edge k; directions along the azimuth give 0.
+  for (int k = 1; k <= 16; ++k) radiants.push_back({std::asin(k / 16.0) / 2, 0});
+  radiants.push_back({0, 1});                     // on the horizon
+  radiants.push_back({State.Pi / 4, State.Pi});   // 100 % at 90°
+  radiants.push_back({0.3, 45 * State.DegToRad});  // along the 45° direction
+  for (const Radiant& r : radiants) {
+    State.RadiantEl = r.el;
+    State.RadiantAz = r.az;
+    GraphColumnBands bands{};
+    ComputeGraphColumn(bands);
+    for (int i = 0; i < kGraphDirections; ++i) {
+      const double e = ScatterEfficiency(r.el, r.az, GraphDirection(i) * State.DegToRad);
+      ASSERT_EQ(bands[static_cast<std::size_t>(i)], EfficiencyBand(e))
+          << "el " << r.el << " az " << r.az << " direction " << GraphDirection(i);
+    }
+    EXPECT_EQ(State.Efficiency, ScatterEfficiency(r.el, r.az, 180 * State.DegToRad));
+  }
 }
 
 TEST_F(GraphWalk, BestDirectionLineHas12001FoldedSteps) {

@@ -6,23 +6,14 @@
 #include "core/geometry.h"
 #include "core/radiant.h"
 #include "core/state.h"
+#include "tests/common/worked_case.h"
 
 namespace {
 
 class Radiant : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetState();
-    SetRunConstants();
-    // JN58KH, own shower 07:36 / 32.2, 14 December 1986.
-    State.HomeLon = 10.875;
-    State.HomeLat = 48.3125;
-    State.RightAscension = 114;
-    State.Declination = 32.2;
-    State.RunYear = 1986;
-    State.RunMonth = 12;
-    State.RunDay = 14;
-  }
+  // JN58KH, own shower 07:36 / 32.2, 14 December 1986.
+  void SetUp() override { worked_case::PlaceRadiantAtHome(); }
   static double Percent(double e) { return Nearest(e * 200); }
 };
 

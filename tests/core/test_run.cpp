@@ -6,57 +6,26 @@
 #include "core/run.h"
 #include "core/sidereal.h"
 #include "core/state.h"
+#include "tests/common/recording_run_host.h"
+#include "tests/common/worked_case.h"
 
 namespace {
 
-// The input window's calendar and the results window, recording what the
-// run asks of them.
-class FakeHost : public RunHost {
- public:
-  Date date{1986, 12, 14};
-  std::vector<std::string> calls;
-  struct Row {
-    double hour, az, el;
-  };
-  std::vector<Row> rows;
-  std::string caption;
-  double qrb_when_shown = -1;
-  std::string day_number_when_shown;
-
-  Date ReadCalendar() override {
-    calls.push_back("calendar");
-    return date;
-  }
-  void ShowResults() override {
-    calls.push_back("show");
-    qrb_when_shown = State.QRB;
-    day_number_when_shown = State.DayNumber;
-  }
-  void WriteHeading() override { calls.push_back("heading"); }
-  void WriteHourRow(double hour, double azimuth, double elevation) override {
-    if (rows.empty()) calls.push_back("rows");
-    rows.push_back({hour, azimuth, elevation});
-  }
-  void ShowNotActive(const std::string& text) override {
-    calls.push_back("not active");
-    caption = text;
-  }
-  void HideNotActive() override { calls.push_back("active"); }
-  void ShowNewCalculation() override { calls.push_back("new calculation"); }
-};
+using FakeHost = test::RecordingRunHost;
 
 class Run : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetState();
-    SetShortDatePattern("yyyy-MM-dd");
+    ResetCoreSettings();
     // A small catalogue: the Quadrantids, the Gamma-Normids and the own row.
     SetRow(1, "Quadrantids              Dez 28-Jan 12 ZHR  80", "15:20", 49, -3, 12);
     SetRow(3, "Gamma-Normids            Feb 25-Mar 28 ZHR   6", "15:56", -50, 56, 87);
-    SetRow(14, "MyShower                 Enter shower data", "07:36", 32.2, 1, 366);
-    State.HomeLocator = "JN58KH";
-    State.DXLocator = "JN41IW";
-    State.ShowerIndex = 13;
+    SetRow(worked_case::kOwnShowerRow, "MyShower                 Enter shower data", worked_case::kRA,
+           worked_case::kDec, 1, 366);
+    State.HomeLocator = worked_case::kHome;
+    State.DXLocator = worked_case::kDX;
+    State.ShowerIndex = worked_case::kOwnShowerRow - 1;
   }
   static void SetRow(int i, const char* text, const char* ra, double dec, Integer first, Integer last) {
     State.ShowerText(i) = text;

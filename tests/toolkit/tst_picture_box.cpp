@@ -1,5 +1,6 @@
 // The picture box: user scale, dots of a draw width, the persistent image
 // and reading pixels back from it.
+#include <QPaintEvent>
 #include <QPainter>
 #include <QtTest>
 
@@ -33,6 +34,19 @@ QList<QPoint> Painted(const tk::PictureBox& box) {
   return points;
 }
 
+// A box that notes which of its parts repaint.
+class WatchedBox : public tk::PictureBox {
+ public:
+  using tk::PictureBox::PictureBox;
+  QRegion repainted;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    repainted += event->region();
+    tk::PictureBox::paintEvent(event);
+  }
+};
+
 QList<QPoint> Square(int left, int top, int right, int bottom) {
   QList<QPoint> points;
   for (int y = top; y <= bottom; ++y)
@@ -53,6 +67,7 @@ class TestPictureBox : public QObject {
   void ClsTakesTheBackgroundColour();
   void BorderLeavesASmallerDrawingArea();
   void RepaintsFromTheImage();
+  void RefreshRepaintsWhatWasDrawn();
 };
 
 // A 721 x 529 box scaled (0, 0)-(24, 180), as the graph uses it.
@@ -164,6 +179,38 @@ void TestPictureBox::RepaintsFromTheImage() {
   QCOMPARE(shown.pixelColor(2 + 8, 2 + 6), QColor(0, 0, 255));
   QCOMPARE(shown.pixelColor(2 + 8, 2 + 5), QColor(255, 255, 255));
   QVERIFY(shown.pixelColor(0, 0) != QColor(255, 255, 255));  // the border
+}
+
+// Dots go into the image at once and reach the screen with one repaint of
+// the part drawn on, at Refresh; nothing repaints for a Refresh without dots.
+void TestPictureBox::RefreshRepaintsWhatWasDrawn() {
+  QWidget window;
+  auto& box = *new WatchedBox(&window);
+  box.setGeometry(0, 0, 40, 40);
+  box.SetBorder(true);  // drawing area 36 x 36 from (2, 2)
+  box.Cls();
+  box.SetScale(0, 0, 36, 36);
+  box.SetDrawWidth(4);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QCoreApplication::processEvents();
+  box.repainted = QRegion();
+
+  box.PSet(10, 10, kRed);
+  box.PSet(20, 12, kBlue);
+  QCOMPARE(box.GetPixel(10, 10), kRed);
+  QCoreApplication::processEvents();
+  QCOMPARE(box.repainted, QRegion());
+
+  box.Refresh();
+  QCoreApplication::processEvents();
+  // Both dots (8..11 and 18..21 across, 8..13 down), inside the border.
+  QCOMPARE(box.repainted.boundingRect(), QRect(2 + 8, 2 + 8, 14, 6));
+
+  box.repainted = QRegion();
+  box.Refresh();
+  QCoreApplication::processEvents();
+  QCOMPARE(box.repainted, QRegion());
 }
 
 QTEST_MAIN(TestPictureBox)

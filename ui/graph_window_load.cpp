@@ -1,0 +1,22 @@
+// Form2's ties to the other windows: where it opens and what its closing
+// does. Apart from its layout, which the picture tool uses on a window of
+// its own.
+#include <QPushButton>
+
+#include "ui/graph_window.h"
+#include "ui/results_window.h"
+#include "ui/startup.h"
+#include "ui/windows.h"
+
+void Form2::Form_Load() {
+  connect(this, &tk::Window::QueryUnload, this, [this](bool&) {
+    Form_QueryUnload();
+    DiscardForm2();
+  });
+  // A window created anew after it was closed has its caption again.
+  setWindowTitle(ProgramCaption());
+  Form4& results = TheForm4();
+  MoveTwips(results.LeftTwips() + results.WidthTwips(), results.TopTwips());
+}
+
+void Form2::Form_QueryUnload() { TheForm4().Command3->hide(); }
