@@ -1,10 +1,16 @@
 #include "toolkit/window.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QShowEvent>
+#include <utility>
 
 #include "toolkit/geometry.h"
 
@@ -143,7 +149,36 @@ void Window::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
 }
 
+void Window::SetDefaultButton(QPushButton* button) {
+  default_button_ = button;
+  for (QWidget* w : findChildren<QWidget*>()) {
+    w->installEventFilter(this);
+    // The list's view sees the keys while the list is open.
+    if (auto* list = qobject_cast<QComboBox*>(w)) {
+      list->view()->installEventFilter(this);
+      list_views_.append(list->view());
+    }
+  }
+}
+
 bool Window::eventFilter(QObject* watched, QEvent* event) {
+  const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+  const int code = key ? static_cast<QKeyEvent*>(event)->key() : 0;
+  if (default_button_ && (code == Qt::Key_Return || code == Qt::Key_Enter)) {
+    const bool popup = QApplication::activePopupWidget() != nullptr;
+    if (event->type() == QEvent::ShortcutOverride) {
+      // An open list closes on this event and takes its choice; the key
+      // press that follows then reaches the list itself, no popup open.
+      if (popup && list_views_.contains(qobject_cast<QWidget*>(watched))) enter_closed_list_ = true;
+    } else if (popup) {
+      enter_closed_list_ = false;  // a popup that takes the key press itself
+    } else {
+      if (!std::exchange(enter_closed_list_, false) && default_button_->isVisible() &&
+          default_button_->isEnabled())
+        default_button_->click();
+      return true;
+    }
+  }
   if (watched == client_ && event->type() == QEvent::MouseMove) {
     // Moves over controls that do not track the pointer bubble up to the
     // client area; only the bare client area counts as the window's.

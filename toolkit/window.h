@@ -3,9 +3,13 @@
 // designed, background colour, and the load / query-unload events.
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 #include <QMargins>
+#include <QPointer>
 #include <cstdint>
+
+class QPushButton;
 
 namespace tk {
 
@@ -40,6 +44,12 @@ class Window : public QMainWindow {
   // The widget that holds the controls, placed in twips from its top-left.
   QWidget* Client() const { return client_; }
 
+  // The button that Enter presses anywhere in the window, as a dialog's
+  // default button does; while it is hidden or disabled Enter does nothing.
+  // The Enter that closes an open drop-down list belongs to the list: it
+  // makes the choice and presses nothing. Call it once the controls exist.
+  void SetDefaultButton(QPushButton* button);
+
  signals:
   // The user closes the window (close box or system command). The handler
   // decides; the window is not closed by the toolkit itself unless
@@ -60,6 +70,11 @@ class Window : public QMainWindow {
   void ApplySize();
 
   QWidget* client_;
+  QPointer<QPushButton> default_button_;
+  // The item views of the window's drop-down lists, and whether the Enter
+  // being delivered has just closed one of them.
+  QList<QPointer<QWidget>> list_views_;
+  bool enter_closed_list_ = false;
   bool in_taskbar_ = true;
   bool title_bar_ = true;
   // The designed size in twips, and whether it is the outer size (else the

@@ -5,7 +5,6 @@
 #include <QCalendarWidget>
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -165,9 +164,9 @@ void Form3::BuildLayout() {
   QWidget::setTabOrder(Deklination_TextBox, CheckBox_AutoUpdate);
   QWidget::setTabOrder(CheckBox_AutoUpdate, CommandButton_Check_for_Updates);
 
-  // Enter anywhere in the window presses the Start button, as a dialog's
-  // default button would; the controls would otherwise take the key.
-  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  // Enter anywhere in the window presses the Start button; the controls
+  // would otherwise take the key.
+  SetDefaultButton(Command1);
 }
 
 void Form3::ConnectHandlers() {
@@ -183,17 +182,6 @@ void Form3::ConnectHandlers() {
   connect(CommandButton_Check_for_Updates, &QPushButton::clicked, this,
           &Form3::CommandButton_Check_for_Updates_Click);
   connect(this, &tk::Window::QueryUnload, this, &Form3::Form_QueryUnload);
-}
-
-bool Form3::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && !QApplication::activePopupWidget()) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      if (Command1->isVisible() && Command1->isEnabled()) Command1->click();
-      return true;
-    }
-  }
-  return tk::Window::eventFilter(watched, event);
 }
 
 // ---- The shower list as the catalogue sees it ----

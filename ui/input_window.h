@@ -62,9 +62,6 @@ class Form3 : public tk::Window, public ShowerListHost {
   void SetShowerIndex(int index) override;
   int CalendarMonth() override;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void BuildLayout();
   void ConnectHandlers();

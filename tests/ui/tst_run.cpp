@@ -10,6 +10,7 @@
 #include "report/report_sink.h"
 #include "report/report_writer.h"
 #include "tests/ui/program.h"
+#include "ui/hint_window.h"
 
 namespace {
 
@@ -145,6 +146,42 @@ class RunTest : public QObject {
     QFETCH(QString, control);
     test::StartProgram();
     QTest::keyClick(Input().findChild<QWidget*>(control), Qt::Key_Return);
+    QVERIFY(!Input().isVisible());
+    QVERIFY(TheForm4().isVisible());
+  }
+
+  // The Enter that closes the open shower list makes the choice and starts
+  // nothing; the next Enter starts. The keys come to the window as the
+  // window system delivers them, not to a control.
+  void enterInTheOpenListOnlyChooses_data() {
+    QTest::addColumn<int>("downs");  // from the month's shower, the Lyrids
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("hint");
+    QTest::newRow("catalogue shower") << 1 << 4 << false;
+    QTest::newRow("own shower") << 10 << test::kOwnShower << true;
+  }
+  void enterInTheOpenListOnlyChooses() {
+    QFETCH(int, downs);
+    QFETCH(int, index);
+    QFETCH(bool, hint);
+    test::StartProgram();
+    QWindow* window = Input().windowHandle();
+    tk::DropDownList* list = Input().MeteorShower_ComboBox;
+    list->setFocus();
+    list->showPopup();
+    QVERIFY(QApplication::activePopupWidget());
+    for (int i = 0; i < downs; ++i) QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Return);
+
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(list->ListIndex(), index);
+    QCOMPARE(State.ShowerIndex, index);
+    QCOMPARE(HintWindow() != nullptr && HintWindow()->isVisible(), hint);
+    QVERIFY(Input().isVisible());
+    QVERIFY(!TheForm4().isVisible());
+    QVERIFY(fx_.boxes.isEmpty());
+
+    QTest::keyClick(window, Qt::Key_Return);
     QVERIFY(!Input().isVisible());
     QVERIFY(TheForm4().isVisible());
   }
