@@ -51,6 +51,12 @@ std::uint32_t BackColor(const QWidget* widget) {
   return ToBgr(widget->palette().color(button ? QPalette::Button : QPalette::Window));
 }
 
+QFont WholePixelAdvances(QFont font) {
+  // Full hinting rounds each advance to the pixel grid.
+  font.setHintingPreference(QFont::PreferFullHinting);
+  return font;
+}
+
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QFont& font, int left,
                         int top, int width, int height) {
   auto* button = new QPushButton(caption, parent);

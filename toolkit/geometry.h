@@ -45,6 +45,12 @@ void SetForeColor(QWidget* widget, std::uint32_t bgr);
 // given size in points.
 QFont DesignFont(const QString& family, double points, bool bold, bool underline = false);
 
+// The font with every character advancing a whole number of pixels, as the
+// design faces did on the screens they were laid out for: Liberation Mono at
+// 9 pt advances 7.2 px a character where Courier New took 7, so that a line
+// laid out to fill a control would overrun it.
+QFont WholePixelAdvances(QFont font);
+
 // A push button with its object name, caption and font, placed in twips.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QFont& font, int left,
                         int top, int width, int height);

@@ -49,6 +49,8 @@ std::uint32_t WindowBackground() { return tk::ToBgr(QApplication::palette().colo
 
 QFont SansBold(double points) { return tk::DesignFont("MS Sans Serif", points, true); }
 QFont CourierBold(double points) { return tk::DesignFont("Courier New", points, true); }
+// The fields and the shower list, whose 46-character lines fill it.
+QFont FieldFont() { return tk::WholePixelAdvances(CourierBold(9)); }
 
 // A read-only caption without border, on the window's teal.
 tk::TextBox* CaptionField(QWidget* parent, const char* name, const char* text, int left, int top, int width,
@@ -68,7 +70,7 @@ tk::TextBox* CaptionField(QWidget* parent, const char* name, const char* text, i
 tk::TextBox* InputField(QWidget* parent, const char* name, int left, int top, int width, int height) {
   auto* field = new tk::TextBox(parent);
   field->setObjectName(name);
-  field->setFont(CourierBold(9));
+  field->setFont(FieldFont());
   field->SetBackColor(WindowBackground());
   tk::PlaceTwips(field, left, top, width, height);
   return field;
@@ -132,7 +134,7 @@ void Form3::BuildLayout() {
   Text1 = CaptionField(Frame2, "Text1", "Meteorshower", 120, 315, 1215, 375);
   MeteorShower_ComboBox = new tk::DropDownList(Frame2);
   MeteorShower_ComboBox->setObjectName("MeteorShower_ComboBox");
-  MeteorShower_ComboBox->setFont(CourierBold(9));
+  MeteorShower_ComboBox->setFont(FieldFont());
   tk::PlaceTwips(MeteorShower_ComboBox, 1440, 240, 5295, 360);
   Text5 = CaptionField(Frame2, "Text5", "Right Ascension (hh:mm)", 1440, 760, 2175, 315);
   Rektaszension_TextBox = InputField(Frame2, "Rektaszension_TextBox", 3720, 720, 615, 285);

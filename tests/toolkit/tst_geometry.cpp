@@ -17,6 +17,8 @@ class TestGeometry : public QObject {
   void Colours();
   void Fonts_data();
   void Fonts();
+  void WholePixelAdvances_data();
+  void WholePixelAdvances();
   void OuterSizeKeepsDesignedClientArea();
   void ClientSizeLeavesRoomForMenu();
   void WithoutTitleBar();
@@ -88,6 +90,21 @@ void TestGeometry::Fonts() {
   QCOMPARE(font.pointSizeF(), points);
   QVERIFY(font.bold());
   QVERIFY(font.underline());
+}
+
+void TestGeometry::WholePixelAdvances_data() {
+  QTest::addColumn<double>("points");
+  QTest::addColumn<int>("advance");  // pixels, the design face's
+  QTest::newRow("9 pt, 7.2 px unhinted") << 9.0 << 7;
+  QTest::newRow("9.75 pt, 7.8 px unhinted") << 9.75 << 8;
+}
+
+void TestGeometry::WholePixelAdvances() {
+  QFETCH(double, points);
+  QFETCH(int, advance);
+  const QFont font = tk::WholePixelAdvances(tk::DesignFont("Courier New", points, true));
+  const QString line(46, QLatin1Char('Z'));
+  QCOMPARE(QFontMetricsF(font).horizontalAdvance(line), 46.0 * advance);
 }
 
 // Offscreen there are no real decorations: the nominal frame (3 px borders,

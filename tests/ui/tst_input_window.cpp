@@ -1,6 +1,9 @@
 // The input window between start-up and Start: the calendar's events, the
 // shower list and its two fields, the own shower, the menu and the keyboard.
 #include <QAction>
+#include <QFontMetricsF>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include "core/sidereal.h"
@@ -86,6 +89,41 @@ class InputWindowTest : public QObject {
     test::Type(Input().Deklination_TextBox, "-");
     QCOMPARE(State.Declination, -5.5);
     QCOMPARE(State.RAText, std::string("12:34"));
+  }
+
+  // Every catalogue line shows whole in the closed list: its width in the
+  // list's font within the field that the list's style draws the choice in
+  // (one pixel in from each side).
+  void catalogueLinesFitTheClosedList_data() {
+    QTest::addColumn<int>("index");
+    const char* const names[] = {"Quadrantids",    "Alpha-Centaurids",
+                                 "Gamma-Normids",  "Lyrids",
+                                 "Eta Aquariids",  "Daytime Arietids",
+                                 "South Delta Aquariids", "Perseids",
+                                 "Sept. Epsilon-Perseids", "Orionids",
+                                 "Leonids",        "Geminids",
+                                 "Ursids",         "MyShower"};
+    for (int i = 0; i < 14; ++i) QTest::newRow(names[i]) << i;
+  }
+  void catalogueLinesFitTheClosedList() {
+    QFETCH(int, index);
+    test::StartProgram();
+    tk::DropDownList* list = Input().MeteorShower_ComboBox;
+    list->SetListIndex(index);
+    const QString line = list->currentText();
+    QVERIFY(line.startsWith(QString::fromLatin1(QTest::currentDataTag()) + "  "));
+    QCOMPARE(line.size(), index < test::kOwnShower ? 46 : 42);
+
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = false;
+    option.frame = true;
+    option.currentText = line;
+    const QRect field =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    const double width = QFontMetricsF(list->font(), list).horizontalAdvance(line);
+    QVERIFY2(width <= field.width() - 2,
+             qPrintable(QString("%1 px of text in %2 px").arg(width).arg(field.width() - 2)));
   }
 
   void catalogueShowerFieldsTakeNoTyping() {
