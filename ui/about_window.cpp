@@ -22,7 +22,9 @@ frmInfo* g_about = nullptr;
 frmInfo::frmInfo() {
   setObjectName("frmInfo");
   setWindowTitle("RADEFF by XY0ABC");
-  SetOuterTwips(0, 0, 3165, 2985);
+  // As for every window, the designed size is the client area: as the outer
+  // size it would cut off the Ok button.
+  SetClientSizeTwips(3165, 2985);
   SetBackColor(kWhite);
   QWidget* c = Client();
   const QFont bold = tk::DesignFont("MS Sans Serif", 8.25, true);
