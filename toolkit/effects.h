@@ -25,8 +25,10 @@ class Effects {
  public:
   virtual ~Effects() = default;
 
-  // A modal message box. `centred`: armed with CenterNextMsgBox, so it opens
-  // centred on the program's active window.
+  // A modal message box with the program's icon; an empty title shows as
+  // none. `centred`: armed with CenterNextMsgBox, so it opens centred, frame
+  // included, on the program's active window, or on the one about to be
+  // active again when the focus is still coming back from a box just closed.
   virtual MsgResult MessageBox(const QString& text, const QString& title, MsgButtons buttons,
                                MsgIcon icon, bool centred) = 0;
   // A tone; every use is 800 Hz for 200 ms. Never blocks, never fails.

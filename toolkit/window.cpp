@@ -33,7 +33,15 @@ bool HasDecorations() {
 
 }  // namespace
 
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (int n : {16, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/icons/%1x%1/apps/radeff.png").arg(n), QSize(n, n));
+  return icon;
+}
+
 Window::Window(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)) {
+  setWindowIcon(ProgramIcon());
   setCentralWidget(client_);
   client_->setMouseTracking(true);
   client_->installEventFilter(this);

@@ -1,8 +1,9 @@
-// A top-level window of the program: fixed border without minimise and
-// maximise buttons, geometry of the OUTER frame in twips as the windows were
+// A top-level window of the program: the program's icon, fixed border
+// without minimise and maximise buttons, geometry of the OUTER frame in twips as the windows were
 // designed, background colour, and the load / query-unload events.
 #pragma once
 
+#include <QIcon>
 #include <QList>
 #include <QMainWindow>
 #include <QMargins>
@@ -12,6 +13,9 @@
 class QPushButton;
 
 namespace tk {
+
+// The program's icon, in every size it is drawn in.
+QIcon ProgramIcon();
 
 class Window : public QMainWindow {
   Q_OBJECT

@@ -23,6 +23,7 @@ class TestGeometry : public QObject {
   void ClientSizeLeavesRoomForMenu();
   void WithoutTitleBar();
   void FixedBorderWithoutMinimiseOrMaximise();
+  void ProgramIcon();
   void QueryUnloadDecidesClosing();
   void MouseMoveOnlyOverBareWindow();
 };
@@ -155,6 +156,15 @@ void TestGeometry::FixedBorderWithoutMinimiseOrMaximise() {
   QVERIFY(flags & Qt::WindowCloseButtonHint);
   QCOMPARE(window.windowType(), Qt::Tool);
   QCOMPARE(window.minimumSize(), window.maximumSize());
+}
+
+void TestGeometry::ProgramIcon() {
+  const QList<QSize> sizes = {QSize(16, 16), QSize(32, 32),   QSize(48, 48),
+                              QSize(64, 64), QSize(128, 128), QSize(256, 256)};
+  QCOMPARE(tk::ProgramIcon().availableSizes(), sizes);
+  for (const QSize& size : sizes) QCOMPARE(tk::ProgramIcon().pixmap(size).size(), size);
+  tk::Window window;
+  QCOMPARE(window.windowIcon().availableSizes(), sizes);
 }
 
 void TestGeometry::QueryUnloadDecidesClosing() {
