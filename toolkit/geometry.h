@@ -35,7 +35,8 @@ constexpr std::uint32_t kLightGrey = 0xE0E0E0;
 QColor Bgr(std::uint32_t value);
 std::uint32_t ToBgr(const QColor& colour);
 // Background colour of a widget (palette Window and Base roles; a push
-// button's face), as 0x00BBGGRR.
+// button's face; a check box's caption area, its square staying white), as
+// 0x00BBGGRR.
 void SetBackColor(QWidget* widget, std::uint32_t bgr);
 std::uint32_t BackColor(const QWidget* widget);
 void SetForeColor(QWidget* widget, std::uint32_t bgr);

@@ -64,6 +64,7 @@ void Window::ApplyFlags() {
                           Qt::MSWindowsFixedSizeDialogHint;
   if (title_bar_) {
     flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (minimize_button_) flags |= Qt::WindowMinimizeButtonHint;
   }
   // Changing the flags of a shown window hides it.
   const bool shown = isVisible();
@@ -139,6 +140,11 @@ void Window::SetTitleBar(bool shown) {
   title_bar_ = shown;
   ApplyFlags();
   ApplySize();
+}
+
+void Window::SetMinimizeButton(bool shown) {
+  minimize_button_ = shown;
+  ApplyFlags();
 }
 
 void Window::closeEvent(QCloseEvent* event) {

@@ -44,6 +44,8 @@ class Window : public QMainWindow {
   void SetShowInTaskbar(bool show);
   // With or without a title bar (caption, close box); the border stays.
   void SetTitleBar(bool shown);
+  // With a minimise button beside the close box; never a maximise button.
+  void SetMinimizeButton(bool shown);
 
   // The widget that holds the controls, placed in twips from its top-left.
   QWidget* Client() const { return client_; }
@@ -81,6 +83,7 @@ class Window : public QMainWindow {
   bool enter_closed_list_ = false;
   bool in_taskbar_ = true;
   bool title_bar_ = true;
+  bool minimize_button_ = false;
   // The designed size in twips, and whether it is the outer size (else the
   // client area's). 0 until set.
   int design_width_ = 0, design_height_ = 0;

@@ -46,6 +46,8 @@ Form2::Form2() {
   // The designed 12855 x 9690 twips hold the scale and the notice below the
   // graph only as a client area.
   SetClientSizeTwips(12855, 9690);
+  // It may be put out of the way while the results window stays.
+  SetMinimizeButton(true);
   SetBackColor(kWhite);
   QWidget* c = Client();
   const QFont bold825 = tk::DesignFont("MS Sans Serif", 8.25, true);

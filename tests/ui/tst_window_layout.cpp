@@ -84,6 +84,27 @@ class WindowLayoutTest : public QObject {
       QVERIFY2(inside != overhanging.contains(control->objectName()), qPrintable(where));
     }
   }
+
+  // Only the graph window can be minimised; none can be maximised.
+  void titleBarButtons_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("minimise");
+    QTest::newRow("input window") << "Form3" << false;
+    QTest::newRow("results window") << "Form4" << false;
+    QTest::newRow("graph window") << "Form2" << true;
+    QTest::newRow("about window") << "frmInfo" << false;
+    QTest::newRow("hint window") << "frmIbo" << false;
+  }
+  void titleBarButtons() {
+    QFETCH(QString, window);
+    QFETCH(bool, minimise);
+    test::StartProgram();
+    const tk::Window* w = Window(window);
+    QVERIFY(w);
+    QCOMPARE(bool(w->windowFlags() & Qt::WindowMinimizeButtonHint), minimise);
+    QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+  }
 };
 
 QTEST_MAIN(WindowLayoutTest)
