@@ -207,6 +207,17 @@ class RealEffects final : public Effects {
     return {Twips(pixels.width()), Twips(pixels.height())};
   }
 
+  QRect AvailableAreaTwips(const QPoint& at) override {
+    // The headless platforms make up a screen no one sees.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return {};
+    const QScreen* screen = QGuiApplication::screenAt(QPoint(Px(at.x()), Px(at.y())));
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return {};
+    const QRect area = screen->availableGeometry();
+    return {Twips(area.x()), Twips(area.y()), Twips(area.width()), Twips(area.height())};
+  }
+
   PageFetcher fetcher;
 };
 

@@ -1,5 +1,6 @@
 // Every outside effect of the windows goes through one seam: message boxes,
-// the beep, opening a link, fetching a page, today's date, the screen size.
+// the beep, opening a link, fetching a page, today's date, the screen's size
+// and the area windows may take on it.
 // The program uses the real one; tests install a recording one that answers
 // message boxes, so that no test blocks, makes a sound, touches the network
 // or depends on the date.
@@ -41,6 +42,10 @@ class Effects {
   virtual QDate Today() = 0;
   // Screen width and height in twips.
   virtual QSize ScreenSizeTwips() = 0;
+  // Where windows may lie on the screen that holds the point (or the main
+  // screen), panels and docks left out, twips; empty where no screen is
+  // seen (a headless platform), and windows then stay where they are put.
+  virtual QRect AvailableAreaTwips(const QPoint& at) = 0;
 };
 
 // The seam in force. SetEffects(nullptr) puts the real one back.

@@ -10,8 +10,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
+#include <algorithm>
 #include <utility>
 
+#include "toolkit/effects.h"
 #include "toolkit/geometry.h"
 
 namespace tk {
@@ -103,6 +105,21 @@ void Window::SetOuterTwips(int left, int top, int width, int height) {
 void Window::MoveTwips(int left, int top) {
   const QMargins frame = Frame();
   setGeometry(QRect(QPoint(Px(left) + frame.left(), Px(top) + frame.top()), size()));
+  if (isVisible()) KeepOnScreen();
+}
+
+void Window::KeepOnScreen() {
+  const QMargins frame = Frame();
+  const QRect outer = geometry().marginsAdded(frame);
+  const QRect area_twips = Fx().AvailableAreaTwips(QPoint(Twips(outer.center().x()), Twips(outer.center().y())));
+  if (area_twips.isEmpty()) return;
+  const QRect area = PxRect(area_twips.x(), area_twips.y(), area_twips.width(), area_twips.height());
+  // The right and bottom edges first, so that the top-left corner (the
+  // caption) wins where the window is larger than the area.
+  const int x = std::max(area.left(), std::min(outer.left(), area.left() + area.width() - outer.width()));
+  const int y = std::max(area.top(), std::min(outer.top(), area.top() + area.height() - outer.height()));
+  if (x == outer.left() && y == outer.top()) return;
+  setGeometry(QRect(QPoint(x + frame.left(), y + frame.top()), size()));
 }
 
 void Window::SetClientSizeTwips(int width, int height) {
@@ -160,6 +177,8 @@ void Window::closeEvent(QCloseEvent* event) {
 void Window::showEvent(QShowEvent* event) {
   // A menu bar added after the size was set changes the Qt window's size.
   ApplySize();
+  // Before the window reaches the screen, so that it never shows elsewhere.
+  KeepOnScreen();
   QMainWindow::showEvent(event);
 }
 

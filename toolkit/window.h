@@ -30,6 +30,9 @@ class Window : public QMainWindow {
   // is thicker: the outer size then grows rather than the controls being
   // clipped, and the getters report the real outer frame.
   void SetOuterTwips(int left, int top, int width, int height);
+  // A shown window, and a hidden one when it shows, is kept with its whole
+  // frame on the area of its screen that windows may take (the top-left
+  // corner first, when the window is larger than that area).
   void MoveTwips(int left, int top);
   // Sets the client area size in twips (windows designed by client size); a
   // menu bar comes on top of it, as the windows were designed.
@@ -72,6 +75,7 @@ class Window : public QMainWindow {
 
  private:
   QMargins Frame() const;
+  void KeepOnScreen();
   void ApplyFlags();
   void ApplySize();
 

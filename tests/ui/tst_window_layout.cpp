@@ -20,6 +20,14 @@ QList<QWidget*> Controls(const tk::Window& window) {
   return controls;
 }
 
+// A window's outer frame, twips.
+QRect Frame(const tk::Window& window) {
+  return {window.LeftTwips(), window.TopTwips(), window.WidthTwips(), window.HeightTwips()};
+}
+
+// A screen of 1024 x 768 px with a panel over its top 30 px.
+const QRect kArea(0, 30 * 15, 1024 * 15, 738 * 15);
+
 tk::Window* Window(const QString& name) {
   if (name == "Form2") return &TheForm2();
   if (name == "Form3") return &TheForm3();
@@ -104,6 +112,51 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(bool(w->windowFlags() & Qt::WindowMinimizeButtonHint), minimise);
     QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(w->minimumSize(), w->maximumSize());
+  }
+
+  // Saved positions that would put the results window wholly or partly off
+  // the screen: it opens with its whole frame on the area for windows.
+  void resultsWindowOpensOnTheScreen_data() {
+    QTest::addColumn<QByteArray>("position");
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("0 and 0, no saved position: centred on the graph's place")
+        << QByteArray("Left= 0\r\nTop= 0") << true;
+    QTest::newRow("negative") << QByteArray("Left=-2700\r\nTop=-1500") << true;
+    QTest::newRow("past the right and bottom edges") << QByteArray("Left= 12000\r\nTop= 9000") << true;
+    QTest::newRow("far past them") << QByteArray("Left= 99999\r\nTop= 99999") << true;
+    QTest::newRow("under the panel") << QByteArray("Left= 1500\r\nTop= 150") << true;
+    QTest::newRow("on the screen: stays") << QByteArray("Left= 1500\r\nTop= 750") << false;
+  }
+  void resultsWindowOpensOnTheScreen() {
+    QFETCH(QByteArray, position);
+    QFETCH(bool, moved);
+    fx_.available_twips = kArea;
+    test::StartProgramWith("[Version]\r\nVersion=1.61\r\n[AutoUpdateCheck]\r\nUpdateCheck=off\r\n"
+                           "[Position]\r\n" + position + "\r\n");
+    const QPoint placed(TheForm4().LeftTwips(), TheForm4().TopTwips());
+    test::ClickStart();
+    tk::Window& results = TheForm4();
+    QVERIFY(results.isVisible());
+    QVERIFY2(kArea.contains(Frame(results)), qPrintable(QDebug::toString(Frame(results))));
+    QCOMPARE(Frame(results).topLeft() != placed, moved);
+    // The file keeps where it opened.
+    const int left = results.LeftTwips();
+    results.close();
+    QCOMPARE(test::IniEntry("Left").toInt(), left);
+  }
+
+  // Beside the results window the graph window would reach past the
+  // screen's right edge: it opens on the screen, level with the results.
+  void graphWindowOpensOnTheScreen() {
+    fx_.available_twips = kArea;
+    test::StartProgram();  // the results window at 100, 50 px
+    test::ClickStart();
+    QTest::mouseClick(TheForm4().Command4, Qt::LeftButton);
+    const tk::Window& graph = TheForm2();
+    QVERIFY(graph.isVisible());
+    QVERIFY2(kArea.contains(Frame(graph)), qPrintable(QDebug::toString(Frame(graph))));
+    QCOMPARE(Frame(graph).right() + 1, kArea.right() + 1);
+    QCOMPARE(graph.TopTwips(), TheForm4().TopTwips());
   }
 };
 
