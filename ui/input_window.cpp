@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTextCharFormat>
+#include <utility>
 
 #include "core/convert.h"
 #include "core/run.h"
@@ -156,6 +157,12 @@ void Form3::BuildLayout() {
 
   Command1 = tk::MakeButton(c, "Command1", "&Start Calculation", SansBold(9.75), 150, 5280, 6919, 495);
   tk::SetBackColor(Command1, tk::kLightGrey);
+
+  // A screen reader names each field by the caption beside it.
+  const std::pair<tk::TextBox*, QWidget*> captioned[] = {
+      {Text2, LocatorHome_TextBox}, {Text3, LocatorDX_TextBox}, {Text1, MeteorShower_ComboBox},
+      {Text5, Rektaszension_TextBox}, {Text7, Deklination_TextBox}};
+  for (const auto& [caption, field] : captioned) field->setAccessibleName(caption->text());
 
   QWidget::setTabOrder(Calendar1->Widget(), Command1);
   QWidget::setTabOrder(Command1, LocatorHome_TextBox);

@@ -1,5 +1,6 @@
 // The input window between start-up and Start: the calendar's events, the
 // shower list and its two fields, the own shower, the menu and the keyboard.
+#include <QAccessible>
 #include <QAction>
 #include <QFontMetricsF>
 #include <QStyle>
@@ -201,6 +202,37 @@ class InputWindowTest : public QObject {
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(Input().Calendar1->isAncestorOf(QApplication::focusWidget()));
+  }
+
+  // A screen reader names every input control by its caption.
+  void accessibleNames_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("home locator") << "LocatorHome_TextBox" << "Home Locator";
+    QTest::newRow("DX locator") << "LocatorDX_TextBox" << "DX Locator";
+    QTest::newRow("shower list") << "MeteorShower_ComboBox" << "Meteorshower";
+    QTest::newRow("right ascension") << "Rektaszension_TextBox" << "Right Ascension (hh:mm)";
+    QTest::newRow("declination") << "Deklination_TextBox" << "Declination (deg)";
+    QTest::newRow("update check box") << "CheckBox_AutoUpdate" << "Check for Updates";
+    QTest::newRow("update button") << "CommandButton_Check_for_Updates" << "Check for Updates";
+    QTest::newRow("Start button") << "Command1" << "Start Calculation";
+  }
+  void accessibleNames() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    test::StartProgram();
+    auto* widget = Input().findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    // On this platform a closed list reports its choice as its name; the
+    // name set for it serves the platforms that take it.
+    if (qobject_cast<QComboBox*>(widget)) {
+      QCOMPARE(widget->accessibleName(), name);
+      QCOMPARE(accessible->text(QAccessible::Value), Input().MeteorShower_ComboBox->currentText());
+    } else {
+      QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
   }
 
   void aboutMenu_data() {

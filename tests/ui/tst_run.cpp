@@ -1,6 +1,8 @@
 // A calculation from the input window: the results window shows exactly the
 // report that the report writer makes for the same input, in its colours.
+#include <QAccessible>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QLabel>
 #include <QTest>
 
@@ -184,6 +186,28 @@ class RunTest : public QObject {
     QTest::keyClick(window, Qt::Key_Return);
     QVERIFY(!Input().isVisible());
     QVERIFY(TheForm4().isVisible());
+  }
+
+  // The report takes no typing or pasting; it is selected and copied whole
+  // with the keyboard, and a screen reader names it.
+  void reportReadOnlyButCopied() {
+    test::StartProgram();
+    test::ClickStart();
+    ReportBox* report = TheForm4().RichTextBox1;
+    const QString text = report->Text();
+    QVERIFY(text.contains("Meteorshower = Lyrids"));
+    report->setFocus();
+    QApplication::clipboard()->setText("pasted");
+    QTest::keyClicks(report, "abc");
+    for (const auto key : {Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Return})
+      QTest::keyClick(report, key);
+    QTest::keyClick(report, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(report->Text(), text);
+
+    QTest::keyClick(report, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(report, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), report->toPlainText());
+    QCOMPARE(QAccessible::queryAccessibleInterface(report)->text(QAccessible::Name), QString("Report"));
   }
 
   void enterInTheCalendarPressesStart() {
