@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <initializer_list>
 
 #include "ui/results_window.h"
 #include "ui/startup.h"
@@ -121,4 +122,49 @@ void Form2::Form_Load() {
   MoveTwips(results.LeftTwips() + results.WidthTwips(), results.TopTwips());
 }
 
-void Form2::Form_QueryUnload() { TheForm4().Command3->hide(); }
+void Form2::Form_QueryUnload() { TheForm4().HideBestDirection(); }
+
+void Form2::PrepareHidden(std::uint32_t back) {
+  hide();
+  Label1->setText(QString::fromUtf8(kRadiantNeverUpNotice));
+  Label1->hide();
+  SetBackColor(back);
+  const std::initializer_list<QWidget*> backed = {Label2,     Label3,     Label5,     Label6,   Label10[1],
+                                                  Label10[2], Label10[3], Label10[4], Picture1, Label_Rainbow};
+  for (QWidget* w : backed) tk::SetBackColor(w, back);
+  Label5->hide();
+  Label6->hide();
+  Label6->setText(QString::fromUtf8(kBestDirectionNote));
+  Picture1->SetDrawWidth(4);
+}
+
+void Form2::PaintBackground(std::uint32_t back) {
+  SetBackColor(back);
+  const std::initializer_list<QWidget*> backed = {Label2,     Label3,     Picture1,   Label_Rainbow,
+                                                  Label10[1], Label10[2], Label10[3], Label10[4]};
+  for (QWidget* w : backed) tk::SetBackColor(w, back);
+}
+
+void Form2::HideNotices() {
+  Label1->hide();
+  Label5->hide();
+}
+
+void Form2::SetTitle(const QString& text) { Label3->setText(text); }
+
+void Form2::SetHourAxis(const QString& text) { Label2->setText(text); }
+
+void Form2::SetScaleCaptions(const QString& text) { Label_Rainbow->setText(text); }
+
+void Form2::ShowNotActive(const QString& text) {
+  Label5->setText(text);
+  Label5->show();
+}
+
+void Form2::HideNotActive() { Label5->hide(); }
+
+void Form2::ShowNeverUp() { Label1->show(); }
+
+void Form2::ShowBestDirectionNote() { Label6->show(); }
+
+void Form2::HideBestDirectionNote() { Label6->hide(); }

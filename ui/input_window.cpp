@@ -193,6 +193,36 @@ void Form3::ConnectHandlers() {
   connect(this, &tk::Window::QueryUnload, this, &Form3::Form_QueryUnload);
 }
 
+// ---- What the start-up and the other windows ask ----
+
+void Form3::FillFields(const QString& home, const QString& dx, const QString& ra, const QString& declination) {
+  LocatorHome_TextBox->setText(home);
+  LocatorDX_TextBox->setText(dx);
+  Rektaszension_TextBox->setText(ra);
+  Deklination_TextBox->setText(declination);
+}
+
+void Form3::SetCalendarValue(const QDate& date) { Calendar1->SetValue(date); }
+
+RunHost::Date Form3::CalendarDate() const { return {Calendar1->Year(), Calendar1->Month(), Calendar1->Day()}; }
+
+void Form3::ShowInputPanel(bool focus_start) {
+  Frame1->show();
+  Frame2->show();
+  Command1->show();
+  if (focus_start) Command1->setFocus();
+  Frame3->hide();
+  Label1->hide();
+}
+
+QString Form3::RightAscensionText() const { return Rektaszension_TextBox->text(); }
+
+QString Form3::DeclinationText() const { return Deklination_TextBox->text(); }
+
+bool Form3::AutoUpdateTicked() const { return CheckBox_AutoUpdate->Value() != 0; }
+
+void Form3::SetAutoUpdateTicked(bool ticked) { CheckBox_AutoUpdate->SetValue(ticked ? 1 : 0); }
+
 // ---- The shower list as the catalogue sees it ----
 
 void Form3::ClearShowers() { MeteorShower_ComboBox->Clear(); }
@@ -281,7 +311,7 @@ void Form3::Reject(tk::TextBox* field, std::string_view message) {
 }
 
 void Form3::Command1_Click() {
-  TheForm4().Command3->hide();
+  TheForm4().HideBestDirection();
   HideHintWindow();
   tk::DoEvents();  // other handlers may run here
 
