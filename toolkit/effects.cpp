@@ -13,6 +13,7 @@
 #include <cstring>
 #include <utility>
 
+#include "core/program.h"
 #include "toolkit/geometry.h"
 #include "toolkit/window.h"
 
@@ -240,6 +241,8 @@ double RoundHalfEven(double value) {
 Effects& Fx() { return g_installed != nullptr ? *g_installed : Real(); }
 
 void SetEffects(Effects* effects) { g_installed = effects; }
+
+void ErrorBeep() { Fx().Beep(program::kBeepHertz, program::kBeepMilliseconds); }
 
 Effects* InstalledEffects() { return g_installed; }
 

@@ -48,6 +48,9 @@ class Effects {
   virtual QRect AvailableAreaTwips(const QPoint& at) = 0;
 };
 
+// The tone before an error message, through the seam in force.
+void ErrorBeep();
+
 // The seam in force. SetEffects(nullptr) puts the real one back.
 Effects& Fx();
 void SetEffects(Effects* effects);

@@ -30,6 +30,9 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kRed = 0x0000FF;
 constexpr std::uint32_t kBlue = 0xFF0000;
 constexpr std::uint32_t kLightGrey = 0xE0E0E0;
+constexpr std::uint32_t kBlack = 0x000000;
+constexpr std::uint32_t kTeal = 0xC0C000;    // (0, 192, 192)
+constexpr std::uint32_t kYellow = 0x00FFFF;  // (255, 255, 0)
 
 // 0x00BBGGRR (blue in the high byte) to QColor and back.
 QColor Bgr(std::uint32_t value);

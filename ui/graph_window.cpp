@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <initializer_list>
 
+#include "core/program.h"
 #include "ui/results_window.h"
 #include "ui/startup.h"
 #include "toolkit/geometry.h"
@@ -79,7 +80,7 @@ Form2::Form2() {
   Label4 = MakeLabel(Picture1, "Label4", 9720, 7440, 855, 255, tk::DesignFont("MS Sans Serif", 8.25, false),
                      Qt::AlignHCenter | Qt::AlignTop);
   tk::SetForeColor(Label4, kWhite);
-  Label4->setText("XY0ABC");
+  Label4->setText(QString::fromLatin1(program::kAuthorCall));
 
   // Level with azimuths 0, 45, 90, 135 and 180 degrees of the graph.
   static constexpr const char* kDirections[5] = {"    N/S", "  NE/SW", "    E/W", "  SE/NW", "    S/N"};

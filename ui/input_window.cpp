@@ -40,10 +40,9 @@ std::string UpperCase(const QString& text) {
   return upper.toStdString();
 }
 
-// 0x00BBGGRR
-constexpr std::uint32_t kTeal = 0xC0C000;       // (0, 192, 192)
-constexpr std::uint32_t kYellow = 0x00FFFF;     // (255, 255, 0)
 using tk::kRed;
+using tk::kTeal;
+using tk::kYellow;
 
 // The system colour of a text field's background.
 std::uint32_t WindowBackground() { return tk::ToBgr(QApplication::palette().color(QPalette::Base)); }
@@ -289,7 +288,7 @@ void Form3::MeteorShower_ComboBox_Click() {
     field->SetBackColor(own ? kYellow : WindowBackground());
   }
   if (!own) return;
-  tk::Fx().Beep(800, 200);
+  tk::ErrorBeep();
   ShowHintWindowOver(*this);  // lets pending events run
 }
 
@@ -304,7 +303,7 @@ void Form3::ShowerField_Change() {
 }
 
 void Form3::Reject(tk::TextBox* field, std::string_view message) {
-  tk::Fx().Beep(800, 200);
+  tk::ErrorBeep();
   if (field) field->SetBackColor(kYellow);
   CenterNextMsgBox();
   tk::MsgBox(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())), QString());
