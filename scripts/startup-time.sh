@@ -39,13 +39,16 @@ fi
 BUILD_DIR="${1:-build}"
 RUNS="${2:-15}"
 [[ -x "$BUILD_DIR/app/radeff" ]] || scripts/setup.sh "$BUILD_DIR"
+source scripts/program-version.sh
+VERSION=$(program_version)
 
-# A copy beside a settings file of its own, with the automatic update check
-# off: the figure is the program's, not the network's.
+# A copy beside a settings file of its own, of the program's own version,
+# with the automatic update check off: the figure is the program's, not the
+# network's.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$BUILD_DIR/app/radeff" "$work/"
-printf '[Version]\r\nVersion=1.61\r\n\r\n[AutoUpdateCheck]\r\nUpdateCheck=off\r\n' >"$work/radeff.ini"
+printf '[Version]\r\nVersion=%s\r\n\r\n[AutoUpdateCheck]\r\nUpdateCheck=off\r\n' "$VERSION" >"$work/radeff.ini"
 
 # A server number of its own: several virtual servers may be starting at once.
 xvfb-run -a -n $((100 + RANDOM % 900)) -s "-screen 0 1600x1200x24" "$0" --measure "$work/radeff" "$RUNS"

@@ -1,7 +1,10 @@
 #include "toolkit/calendar.h"
 
 #include <QCalendarWidget>
+#include <QItemSelectionModel>
+#include <QPalette>
 #include <QSignalBlocker>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "toolkit/geometry.h"
@@ -13,6 +16,16 @@ MonthCalendar::MonthCalendar(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(calendar_);
+  calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  if (auto* grid = calendar_->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")))
+    selection_ = grid->selectionModel();
+  // The widget highlights its own selected date on every page that shows
+  // it; while no day is chosen the highlight is taken away as it comes.
+  if (selection_ != nullptr) {
+    connect(selection_, &QItemSelectionModel::selectionChanged, this, [this] {
+      if (day_ == 0 && selection_->hasSelection()) selection_->clearSelection();
+    });
+  }
 
   year_ = calendar_->yearShown();
   month_ = calendar_->monthShown();
@@ -27,6 +40,7 @@ MonthCalendar::MonthCalendar(QWidget* parent)
     year_ = year;
     month_ = month;
     day_ = 0;
+    if (selection_ != nullptr) selection_->clearSelection();
     if (new_year) emit NewYear();
     if (new_month) emit NewMonth();
   });
@@ -40,6 +54,7 @@ MonthCalendar::MonthCalendar(QWidget* parent)
     year_ = date.year();
     month_ = date.month();
     day_ = date.day();
+    ShowChosenDay();
     emit Click();
   };
   connect(calendar_, &QCalendarWidget::clicked, this, chosen);
@@ -58,14 +73,23 @@ QDate MonthCalendar::Value() const { return day_ == 0 ? QDate() : QDate(year_, m
 
 void MonthCalendar::SetValue(const QDate& date) {
   if (!date.isValid()) return;
+  year_ = date.year();
+  month_ = date.month();
+  day_ = date.day();
   {
     const QSignalBlocker blocker(calendar_);
     calendar_->setSelectedDate(date);
     calendar_->setCurrentPage(date.year(), date.month());
   }
-  year_ = date.year();
-  month_ = date.month();
-  day_ = date.day();
+  ShowChosenDay();
+}
+
+void MonthCalendar::ShowChosenDay() {
+  if (selection_ == nullptr || selection_->hasSelection() || day_ == 0) return;
+  const QSignalBlocker blocker(calendar_);
+  // Without a current cell the widget selects even an unchanged date anew.
+  selection_->clear();
+  calendar_->setSelectedDate(QDate(year_, month_, day_));
 }
 
 int MonthCalendar::Year() const { return year_; }
@@ -74,7 +98,13 @@ int MonthCalendar::Month() const { return month_; }
 
 int MonthCalendar::Day() const { return day_; }
 
-void MonthCalendar::SetBackColor(std::uint32_t bgr) { tk::SetBackColor(calendar_, bgr); }
+void MonthCalendar::SetBackColor(std::uint32_t bgr) {
+  tk::SetBackColor(calendar_, bgr);
+  // The row of day names is drawn in the alternate base colour.
+  QPalette palette = calendar_->palette();
+  palette.setColor(QPalette::AlternateBase, Bgr(bgr));
+  calendar_->setPalette(palette);
+}
 
 void MonthCalendar::ClickDay(const QDate& date) {
   if (!date.isValid()) return;

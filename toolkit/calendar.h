@@ -3,8 +3,10 @@
 // selected), and the events Click (a day was clicked), NewMonth and NewYear
 // (the displayed month or year changed). After the user moves to another
 // month or year, Day is 0 until a day is clicked; Year and Month follow the
-// displayed page. Moving the highlight to a day with the keyboard chooses it
-// as a click does; that Click comes on the next pass of the event loop.
+// displayed page, and no day shows highlighted. Moving the highlight to a day
+// with the keyboard chooses it as a click does; that Click comes on the next
+// pass of the event loop. No week numbers; the day names take the
+// background colour too.
 #pragma once
 
 #include <QDate>
@@ -12,6 +14,7 @@
 #include <cstdint>
 
 class QCalendarWidget;
+class QItemSelectionModel;
 
 namespace tk {
 
@@ -42,7 +45,12 @@ class MonthCalendar : public QWidget {
   void NewYear();
 
  private:
+  // Highlights the chosen day again after a page change hid it.
+  void ShowChosenDay();
+
   QCalendarWidget* calendar_;
+  // The day grid's selection, which is what shows the highlight.
+  QItemSelectionModel* selection_ = nullptr;
   int year_ = 0, month_ = 0, day_ = 0;
   bool keyboard_choice_pending_ = false;
 };

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
 #include <QUrl>
@@ -12,7 +13,9 @@
 #include <cstring>
 #include <utility>
 
+#include "core/program.h"
 #include "toolkit/geometry.h"
+#include "toolkit/window.h"
 
 #ifdef RADEFF_HAVE_MULTIMEDIA
 #include <QAudioDevice>
@@ -27,6 +30,19 @@ namespace tk {
 
 namespace {
 
+// The program's window that was active when a box was last asked for. A box
+// that follows another at once opens while the focus is still on its way
+// back from the closed one, with no window of the program active.
+QPointer<QWidget> g_last_active;
+
+// The program's active window, or the one that is about to be active again.
+QWidget* ProgramActiveWindow() {
+  QWidget* active = QApplication::activeWindow();
+  if (active != nullptr && qobject_cast<QMessageBox*>(active) == nullptr) return active;
+  if (active == nullptr && g_last_active && g_last_active->isVisible()) return g_last_active;
+  return nullptr;
+}
+
 // The standard box, moved in its show event (after it has taken its final
 // size, before it reaches the screen) so that it never appears elsewhere first.
 class CentringMessageBox : public QMessageBox {
@@ -39,8 +55,8 @@ class CentringMessageBox : public QMessageBox {
     if (!centred_) return;
     centred_ = false;
     // Without an active window of the program the box stays where it is.
-    const QWidget* active = QApplication::activeWindow();
-    if (active == nullptr || active == this) return;
+    const QWidget* active = ProgramActiveWindow();
+    if (active == nullptr) return;
     // The box's frame may not be known before it first reaches the screen;
     // it will then get the frame the active window has. Placing the client
     // area leaves no doubt about where the frame goes.
@@ -135,8 +151,11 @@ class RealEffects final : public Effects {
  public:
   MsgResult MessageBox(const QString& text, const QString& title, MsgButtons buttons,
                        MsgIcon icon, bool centred) override {
+    if (QWidget* active = ProgramActiveWindow()) g_last_active = active;
     CentringMessageBox box(centred);
-    box.setWindowTitle(title);
+    box.setWindowIcon(ProgramIcon());
+    // An empty title would show the program's file name instead.
+    box.setWindowTitle(title.isEmpty() ? QStringLiteral(" ") : title);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (icon) {
@@ -189,6 +208,17 @@ class RealEffects final : public Effects {
     return {Twips(pixels.width()), Twips(pixels.height())};
   }
 
+  QRect AvailableAreaTwips(const QPoint& at) override {
+    // The headless platforms make up a screen no one sees.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return {};
+    const QScreen* screen = QGuiApplication::screenAt(QPoint(Px(at.x()), Px(at.y())));
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return {};
+    const QRect area = screen->availableGeometry();
+    return {Twips(area.x()), Twips(area.y()), Twips(area.width()), Twips(area.height())};
+  }
+
   PageFetcher fetcher;
 };
 
@@ -211,6 +241,8 @@ double RoundHalfEven(double value) {
 Effects& Fx() { return g_installed != nullptr ? *g_installed : Real(); }
 
 void SetEffects(Effects* effects) { g_installed = effects; }
+
+void ErrorBeep() { Fx().Beep(program::kBeepHertz, program::kBeepMilliseconds); }
 
 Effects* InstalledEffects() { return g_installed; }
 

@@ -1,5 +1,6 @@
 // Every outside effect of the windows goes through one seam: message boxes,
-// the beep, opening a link, fetching a page, today's date, the screen size.
+// the beep, opening a link, fetching a page, today's date, the screen's size
+// and the area windows may take on it.
 // The program uses the real one; tests install a recording one that answers
 // message boxes, so that no test blocks, makes a sound, touches the network
 // or depends on the date.
@@ -25,8 +26,10 @@ class Effects {
  public:
   virtual ~Effects() = default;
 
-  // A modal message box. `centred`: armed with CenterNextMsgBox, so it opens
-  // centred on the program's active window.
+  // A modal message box with the program's icon; an empty title shows as
+  // none. `centred`: armed with CenterNextMsgBox, so it opens centred, frame
+  // included, on the program's active window, or on the one about to be
+  // active again when the focus is still coming back from a box just closed.
   virtual MsgResult MessageBox(const QString& text, const QString& title, MsgButtons buttons,
                                MsgIcon icon, bool centred) = 0;
   // A tone; every use is 800 Hz for 200 ms. Never blocks, never fails.
@@ -39,7 +42,14 @@ class Effects {
   virtual QDate Today() = 0;
   // Screen width and height in twips.
   virtual QSize ScreenSizeTwips() = 0;
+  // Where windows may lie on the screen that holds the point (or the main
+  // screen), panels and docks left out, twips; empty where no screen is
+  // seen (a headless platform), and windows then stay where they are put.
+  virtual QRect AvailableAreaTwips(const QPoint& at) = 0;
 };
+
+// The tone before an error message, through the seam in force.
+void ErrorBeep();
 
 // The seam in force. SetEffects(nullptr) puts the real one back.
 Effects& Fx();

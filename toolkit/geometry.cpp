@@ -1,6 +1,8 @@
 #include "toolkit/geometry.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QPushButton>
 #include <QWidget>
@@ -41,7 +43,15 @@ void SetBackColor(QWidget* widget, std::uint32_t bgr) {
     return;
   }
   palette.setColor(QPalette::Window, Bgr(bgr));
-  palette.setColor(QPalette::Base, Bgr(bgr));
+  if (qobject_cast<QCheckBox*>(widget) != nullptr) {
+    // The colour is the caption area's, which a check box fills in its
+    // Button colour; its square, drawn in the Base colour, keeps the
+    // system's colour for text fields also inside a coloured container.
+    palette.setColor(QPalette::Button, Bgr(bgr));
+    palette.setColor(QPalette::Base, QGuiApplication::palette().color(QPalette::Base));
+  } else {
+    palette.setColor(QPalette::Base, Bgr(bgr));
+  }
   widget->setPalette(palette);
   widget->setAutoFillBackground(true);
 }
@@ -49,6 +59,12 @@ void SetBackColor(QWidget* widget, std::uint32_t bgr) {
 std::uint32_t BackColor(const QWidget* widget) {
   const bool button = qobject_cast<const QPushButton*>(widget) != nullptr;
   return ToBgr(widget->palette().color(button ? QPalette::Button : QPalette::Window));
+}
+
+QFont WholePixelAdvances(QFont font) {
+  // Full hinting rounds each advance to the pixel grid.
+  font.setHintingPreference(QFont::PreferFullHinting);
+  return font;
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QFont& font, int left,

@@ -30,12 +30,16 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kRed = 0x0000FF;
 constexpr std::uint32_t kBlue = 0xFF0000;
 constexpr std::uint32_t kLightGrey = 0xE0E0E0;
+constexpr std::uint32_t kBlack = 0x000000;
+constexpr std::uint32_t kTeal = 0xC0C000;    // (0, 192, 192)
+constexpr std::uint32_t kYellow = 0x00FFFF;  // (255, 255, 0)
 
 // 0x00BBGGRR (blue in the high byte) to QColor and back.
 QColor Bgr(std::uint32_t value);
 std::uint32_t ToBgr(const QColor& colour);
 // Background colour of a widget (palette Window and Base roles; a push
-// button's face), as 0x00BBGGRR.
+// button's face; a check box's caption area, its square staying white), as
+// 0x00BBGGRR.
 void SetBackColor(QWidget* widget, std::uint32_t bgr);
 std::uint32_t BackColor(const QWidget* widget);
 void SetForeColor(QWidget* widget, std::uint32_t bgr);
@@ -44,6 +48,12 @@ void SetForeColor(QWidget* widget, std::uint32_t bgr);
 // "Arial" and "MS Sans Serif" to Liberation Sans (metric-compatible), at the
 // given size in points.
 QFont DesignFont(const QString& family, double points, bool bold, bool underline = false);
+
+// The font with every character advancing a whole number of pixels, as the
+// design faces did on the screens they were laid out for: Liberation Mono at
+// 9 pt advances 7.2 px a character where Courier New took 7, so that a line
+// laid out to fill a control would overrun it.
+QFont WholePixelAdvances(QFont font);
 
 // A push button with its object name, caption and font, placed in twips.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QFont& font, int left,

@@ -1,11 +1,19 @@
 #include "toolkit/window.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QShowEvent>
+#include <algorithm>
+#include <utility>
 
+#include "toolkit/effects.h"
 #include "toolkit/geometry.h"
 
 namespace tk {
@@ -27,7 +35,15 @@ bool HasDecorations() {
 
 }  // namespace
 
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (int n : {16, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/icons/%1x%1/apps/radeff.png").arg(n), QSize(n, n));
+  return icon;
+}
+
 Window::Window(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)) {
+  setWindowIcon(ProgramIcon());
   setCentralWidget(client_);
   client_->setMouseTracking(true);
   client_->installEventFilter(this);
@@ -50,6 +66,7 @@ void Window::ApplyFlags() {
                           Qt::MSWindowsFixedSizeDialogHint;
   if (title_bar_) {
     flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (minimize_button_) flags |= Qt::WindowMinimizeButtonHint;
   }
   // Changing the flags of a shown window hides it.
   const bool shown = isVisible();
@@ -88,6 +105,21 @@ void Window::SetOuterTwips(int left, int top, int width, int height) {
 void Window::MoveTwips(int left, int top) {
   const QMargins frame = Frame();
   setGeometry(QRect(QPoint(Px(left) + frame.left(), Px(top) + frame.top()), size()));
+  if (isVisible()) KeepOnScreen();
+}
+
+void Window::KeepOnScreen() {
+  const QMargins frame = Frame();
+  const QRect outer = geometry().marginsAdded(frame);
+  const QRect area_twips = Fx().AvailableAreaTwips(QPoint(Twips(outer.center().x()), Twips(outer.center().y())));
+  if (area_twips.isEmpty()) return;
+  const QRect area = PxRect(area_twips.x(), area_twips.y(), area_twips.width(), area_twips.height());
+  // The right and bottom edges first, so that the top-left corner (the
+  // caption) wins where the window is larger than the area.
+  const int x = std::max(area.left(), std::min(outer.left(), area.left() + area.width() - outer.width()));
+  const int y = std::max(area.top(), std::min(outer.top(), area.top() + area.height() - outer.height()));
+  if (x == outer.left() && y == outer.top()) return;
+  setGeometry(QRect(QPoint(x + frame.left(), y + frame.top()), size()));
 }
 
 void Window::SetClientSizeTwips(int width, int height) {
@@ -127,6 +159,11 @@ void Window::SetTitleBar(bool shown) {
   ApplySize();
 }
 
+void Window::SetMinimizeButton(bool shown) {
+  minimize_button_ = shown;
+  ApplyFlags();
+}
+
 void Window::closeEvent(QCloseEvent* event) {
   bool accept_close = true;
   emit QueryUnload(accept_close);
@@ -140,10 +177,41 @@ void Window::closeEvent(QCloseEvent* event) {
 void Window::showEvent(QShowEvent* event) {
   // A menu bar added after the size was set changes the Qt window's size.
   ApplySize();
+  // Before the window reaches the screen, so that it never shows elsewhere.
+  KeepOnScreen();
   QMainWindow::showEvent(event);
 }
 
+void Window::SetDefaultButton(QPushButton* button) {
+  default_button_ = button;
+  for (QWidget* w : findChildren<QWidget*>()) {
+    w->installEventFilter(this);
+    // The list's view sees the keys while the list is open.
+    if (auto* list = qobject_cast<QComboBox*>(w)) {
+      list->view()->installEventFilter(this);
+      list_views_.append(list->view());
+    }
+  }
+}
+
 bool Window::eventFilter(QObject* watched, QEvent* event) {
+  const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+  const int code = key ? static_cast<QKeyEvent*>(event)->key() : 0;
+  if (default_button_ && (code == Qt::Key_Return || code == Qt::Key_Enter)) {
+    const bool popup = QApplication::activePopupWidget() != nullptr;
+    if (event->type() == QEvent::ShortcutOverride) {
+      // An open list closes on this event and takes its choice; the key
+      // press that follows then reaches the list itself, no popup open.
+      if (popup && list_views_.contains(qobject_cast<QWidget*>(watched))) enter_closed_list_ = true;
+    } else if (popup) {
+      enter_closed_list_ = false;  // a popup that takes the key press itself
+    } else {
+      if (!std::exchange(enter_closed_list_, false) && default_button_->isVisible() &&
+          default_button_->isEnabled())
+        default_button_->click();
+      return true;
+    }
+  }
   if (watched == client_ && event->type() == QEvent::MouseMove) {
     // Moves over controls that do not track the pointer bubble up to the
     // client area; only the bare client area counts as the window's.

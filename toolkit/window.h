@@ -1,13 +1,21 @@
-// A top-level window of the program: fixed border without minimise and
-// maximise buttons, geometry of the OUTER frame in twips as the windows were
+// A top-level window of the program: the program's icon, fixed border
+// without minimise and maximise buttons, geometry of the OUTER frame in twips as the windows were
 // designed, background colour, and the load / query-unload events.
 #pragma once
 
+#include <QIcon>
+#include <QList>
 #include <QMainWindow>
 #include <QMargins>
+#include <QPointer>
 #include <cstdint>
 
+class QPushButton;
+
 namespace tk {
+
+// The program's icon, in every size it is drawn in.
+QIcon ProgramIcon();
 
 class Window : public QMainWindow {
   Q_OBJECT
@@ -22,6 +30,9 @@ class Window : public QMainWindow {
   // is thicker: the outer size then grows rather than the controls being
   // clipped, and the getters report the real outer frame.
   void SetOuterTwips(int left, int top, int width, int height);
+  // A shown window, and a hidden one when it shows, is kept with its whole
+  // frame on the area of its screen that windows may take (the top-left
+  // corner first, when the window is larger than that area).
   void MoveTwips(int left, int top);
   // Sets the client area size in twips (windows designed by client size); a
   // menu bar comes on top of it, as the windows were designed.
@@ -36,9 +47,17 @@ class Window : public QMainWindow {
   void SetShowInTaskbar(bool show);
   // With or without a title bar (caption, close box); the border stays.
   void SetTitleBar(bool shown);
+  // With a minimise button beside the close box; never a maximise button.
+  void SetMinimizeButton(bool shown);
 
   // The widget that holds the controls, placed in twips from its top-left.
   QWidget* Client() const { return client_; }
+
+  // The button that Enter presses anywhere in the window, as a dialog's
+  // default button does; while it is hidden or disabled Enter does nothing.
+  // The Enter that closes an open drop-down list belongs to the list: it
+  // makes the choice and presses nothing. Call it once the controls exist.
+  void SetDefaultButton(QPushButton* button);
 
  signals:
   // The user closes the window (close box or system command). The handler
@@ -56,12 +75,19 @@ class Window : public QMainWindow {
 
  private:
   QMargins Frame() const;
+  void KeepOnScreen();
   void ApplyFlags();
   void ApplySize();
 
   QWidget* client_;
+  QPointer<QPushButton> default_button_;
+  // The item views of the window's drop-down lists, and whether the Enter
+  // being delivered has just closed one of them.
+  QList<QPointer<QWidget>> list_views_;
+  bool enter_closed_list_ = false;
   bool in_taskbar_ = true;
   bool title_bar_ = true;
+  bool minimize_button_ = false;
   // The designed size in twips, and whether it is the outer size (else the
   // client area's). 0 until set.
   int design_width_ = 0, design_height_ = 0;

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "core/program.h"
 #include "core/state.h"
 #include "ui/info_window.h"
 #include "ui/link_label.h"
@@ -21,8 +22,10 @@ frmInfo* g_about = nullptr;
 
 frmInfo::frmInfo() {
   setObjectName("frmInfo");
-  setWindowTitle("RADEFF by XY0ABC");
-  SetOuterTwips(0, 0, 3165, 2985);
+  setWindowTitle(QStringLiteral("RADEFF by ") + QString::fromLatin1(program::kAuthorCall));
+  // As for every window, the designed size is the client area: as the outer
+  // size it would cut off the Ok button.
+  SetClientSizeTwips(3165, 2985);
   SetBackColor(kWhite);
   QWidget* c = Client();
   const QFont bold = tk::DesignFont("MS Sans Serif", 8.25, true);
@@ -65,7 +68,8 @@ QString frmInfo::AboutText() {
   const QString crlf = QStringLiteral("\r\n");
   return QStringLiteral(" RADEFF") + crlf + QStringLiteral("Version V") +
          QString::fromStdString(State.AppVersion) + QStringLiteral("  ") +
-         QString::fromStdString(State.AppDate) + crlf + crlf + QStringLiteral("Written by XY0ABC");
+         QString::fromStdString(State.AppDate) + crlf + crlf + QStringLiteral("Written by ") +
+         QString::fromLatin1(program::kAuthorCall);
 }
 
 void frmInfo::Form_Load() {

@@ -52,19 +52,18 @@ void DrawColourScale(Form2& graph) {
     }
   }
   rainbow.Refresh();
-  graph.Label_Rainbow->setText(" 0%" + QString(18, ' ') + "20%" + QString(18, ' ') + "40%" + QString(18, ' ') +
+  graph.SetScaleCaptions(" 0%" + QString(18, ' ') + "20%" + QString(18, ' ') + "40%" + QString(18, ' ') +
                                "60%" + QString(18, ' ') + "80%" + QString(18, ' ') + "100%");
 }
 
 void DrawCaptions(Form2& graph) {
   QString axis;
   for (int i = 0; i <= 23; ++i) axis += Q(Format00(i)) + "    ";
-  graph.Label2->setText(axis + "24 (GMT)");
+  graph.SetHourAxis(axis + "24 (GMT)");
   if (State.ShowerInactive == kTrue) {
-    graph.Label5->setText(Q(NotActiveCaption()));
-    graph.Label5->show();
+    graph.ShowNotActive(Q(NotActiveCaption()));
   } else {
-    graph.Label5->hide();
+    graph.HideNotActive();
   }
 }
 
@@ -73,21 +72,15 @@ bool DrawColumns(Form2& graph, const std::function<bool()>& go_on) {
     DrawGraphColumn(*graph.Picture1, hour);
     return go_on();
   });
-  if (all && State.RadiantUpFlag != kTrue) graph.Label1->show();
+  if (all && State.RadiantUpFlag != kTrue) graph.ShowNeverUp();
   return all;
 }
 
 void PrepareGraph(Form2& graph) {
   const auto back = static_cast<std::uint32_t>(State.BackColor);
-  graph.SetBackColor(back);
-  for (QWidget* w : {static_cast<QWidget*>(graph.Label2), static_cast<QWidget*>(graph.Label3),
-                     static_cast<QWidget*>(graph.Picture1), static_cast<QWidget*>(graph.Label_Rainbow),
-                     static_cast<QWidget*>(graph.Label10[1]), static_cast<QWidget*>(graph.Label10[2]),
-                     static_cast<QWidget*>(graph.Label10[3]), static_cast<QWidget*>(graph.Label10[4])})
-    tk::SetBackColor(w, back);
-  graph.Label1->hide();
-  graph.Label5->hide();
-  graph.Label6->hide();
+  graph.PaintBackground(back);
+  graph.HideNotices();
+  graph.HideBestDirectionNote();
 
   std::string name;
   if (State.ShowerName == "MyShower") {
@@ -96,7 +89,7 @@ void PrepareGraph(Form2& graph) {
   } else {
     name = ShowerNameOf(State.ShowerName);
   }
-  graph.Label3->setText(Q("Efficiency  " + name + "  (R.A. = " + State.RAText + " DEC = " +
+  graph.SetTitle(Q("Efficiency  " + name + "  (R.A. = " + State.RAText + " DEC = " +
                           SystemNumber(State.Declination) + ")  for location  " + State.HomeLocator + "  on  " +
                           SelectedDateText()));
 }
@@ -120,7 +113,7 @@ void DrawEfficiencyGraphOffScreen(Form2& graph) {
 }
 
 void ShowBestDirection(Form2& graph) {
-  graph.Label6->show();
+  graph.ShowBestDirectionNote();
   tk::PictureBox& picture = *graph.Picture1;
   ForEachBestDirectionStep([&](double hour, int best) {
     // The line is drawn only where the graph is not black: where the radiant

@@ -43,8 +43,7 @@ GraphDrawing DrawEfficiencyGraph() {
   // The graph grows on screen column by column.
   std::optional<GraphDrawing> stop;
   if (!DrawColumns(graph, [&] { return !(stop = LetEventsRun(window, drawing)); })) return *stop;
-  TheForm4().Command1->show();
-  tk::DoEvents();  // other handlers may run here
+  TheForm4().ShowNewCalculation();  // other handlers may run here
   return GraphDrawing::kDone;
 }
 

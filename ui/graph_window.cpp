@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <initializer_list>
 
+#include "core/program.h"
 #include "toolkit/geometry.h"
 
 namespace {
@@ -43,6 +45,8 @@ Form2::Form2() {
   // The designed 12855 x 9690 twips hold the scale and the notice below the
   // graph only as a client area.
   SetClientSizeTwips(12855, 9690);
+  // It may be put out of the way while the results window stays.
+  SetMinimizeButton(true);
   SetBackColor(kWhite);
   QWidget* c = Client();
   const QFont bold825 = tk::DesignFont("MS Sans Serif", 8.25, true);
@@ -73,7 +77,7 @@ Form2::Form2() {
   Label4 = MakeLabel(Picture1, "Label4", 9720, 7440, 855, 255, tk::DesignFont("MS Sans Serif", 8.25, false),
                      Qt::AlignHCenter | Qt::AlignTop);
   tk::SetForeColor(Label4, kWhite);
-  Label4->setText("XY0ABC");
+  Label4->setText(QString::fromLatin1(program::kAuthorCall));
 
   // Level with azimuths 0, 45, 90, 135 and 180 degrees of the graph.
   static constexpr const char* kDirections[5] = {"    N/S", "  NE/SW", "    E/W", "  SE/NW", "    S/N"};
@@ -103,3 +107,48 @@ Form2::Form2() {
   tk::SetForeColor(Label5, kRed);
   Label5->hide();
 }
+
+void Form2::PrepareHidden(std::uint32_t back) {
+  hide();
+  Label1->setText(QString::fromUtf8(kRadiantNeverUpNotice));
+  Label1->hide();
+  SetBackColor(back);
+  const std::initializer_list<QWidget*> backed = {Label2,     Label3,     Label5,     Label6,   Label10[1],
+                                                  Label10[2], Label10[3], Label10[4], Picture1, Label_Rainbow};
+  for (QWidget* w : backed) tk::SetBackColor(w, back);
+  Label5->hide();
+  Label6->hide();
+  Label6->setText(QString::fromUtf8(kBestDirectionNote));
+  Picture1->SetDrawWidth(4);
+}
+
+void Form2::PaintBackground(std::uint32_t back) {
+  SetBackColor(back);
+  const std::initializer_list<QWidget*> backed = {Label2,     Label3,     Picture1,   Label_Rainbow,
+                                                  Label10[1], Label10[2], Label10[3], Label10[4]};
+  for (QWidget* w : backed) tk::SetBackColor(w, back);
+}
+
+void Form2::HideNotices() {
+  Label1->hide();
+  Label5->hide();
+}
+
+void Form2::SetTitle(const QString& text) { Label3->setText(text); }
+
+void Form2::SetHourAxis(const QString& text) { Label2->setText(text); }
+
+void Form2::SetScaleCaptions(const QString& text) { Label_Rainbow->setText(text); }
+
+void Form2::ShowNotActive(const QString& text) {
+  Label5->setText(text);
+  Label5->show();
+}
+
+void Form2::HideNotActive() { Label5->hide(); }
+
+void Form2::ShowNeverUp() { Label1->show(); }
+
+void Form2::ShowBestDirectionNote() { Label6->show(); }
+
+void Form2::HideBestDirectionNote() { Label6->hide(); }

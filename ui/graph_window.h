@@ -4,7 +4,9 @@
 // the results window.
 #pragma once
 
+#include <QString>
 #include <array>
+#include <cstdint>
 
 #include "toolkit/picture_box.h"
 #include "toolkit/window.h"
@@ -28,6 +30,24 @@ class Form2 : public tk::Window {
   // The user closes the window, or it is unloaded from code: the results
   // window loses its "&Show Best Direction" button.
   void Form_QueryUnload();
+
+  // What the start-up and the graph's buttons ask of the window.
+  // Hidden, with its fixed texts, every background in `back`, the notices
+  // and the best-direction note hidden, and the graph's draw width 4.
+  void PrepareHidden(std::uint32_t back);
+  // The window, the graph, the axis, the scale's captions and the direction
+  // labels in `back`.
+  void PaintBackground(std::uint32_t back);
+  // The never-up notice and the shower-not-active notice hidden.
+  void HideNotices();
+  void SetTitle(const QString& text);
+  void SetHourAxis(const QString& text);
+  void SetScaleCaptions(const QString& text);
+  void ShowNotActive(const QString& text);
+  void HideNotActive();
+  void ShowNeverUp();
+  void ShowBestDirectionNote();
+  void HideBestDirectionNote();
 
   QLabel* Label3;                    // title
   QLabel* Label6;                    // best-direction note

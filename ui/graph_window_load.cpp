@@ -1,8 +1,6 @@
 // Form2's ties to the other windows: where it opens and what its closing
 // does. Apart from its layout, which the picture tool uses on a window of
 // its own.
-#include <QPushButton>
-
 #include "ui/graph_window.h"
 #include "ui/results_window.h"
 #include "ui/startup.h"
@@ -19,4 +17,4 @@ void Form2::Form_Load() {
   MoveTwips(results.LeftTwips() + results.WidthTwips(), results.TopTwips());
 }
 
-void Form2::Form_QueryUnload() { TheForm4().Command3->hide(); }
+void Form2::Form_QueryUnload() { TheForm4().HideBestDirection(); }

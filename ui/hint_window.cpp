@@ -20,7 +20,7 @@ frmIbo* g_hint = nullptr;
 frmIbo::frmIbo() {
   setObjectName("frmIbo");
   SetTitleBar(false);
-  SetOuterTwips(0, 0, 5535, 2235);
+  SetClientSizeTwips(5535, 2235);  // as every window: the client area
   SetBackColor(kWhite);
   QWidget* c = Client();
   const QFont bold = tk::DesignFont("MS Sans Serif", 8.25, true);

@@ -5,11 +5,11 @@
 #include <QCalendarWidget>
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTextCharFormat>
+#include <utility>
 
 #include "core/convert.h"
 #include "core/run.h"
@@ -40,16 +40,17 @@ std::string UpperCase(const QString& text) {
   return upper.toStdString();
 }
 
-// 0x00BBGGRR
-constexpr std::uint32_t kTeal = 0xC0C000;       // (0, 192, 192)
-constexpr std::uint32_t kYellow = 0x00FFFF;     // (255, 255, 0)
 using tk::kRed;
+using tk::kTeal;
+using tk::kYellow;
 
 // The system colour of a text field's background.
 std::uint32_t WindowBackground() { return tk::ToBgr(QApplication::palette().color(QPalette::Base)); }
 
 QFont SansBold(double points) { return tk::DesignFont("MS Sans Serif", points, true); }
 QFont CourierBold(double points) { return tk::DesignFont("Courier New", points, true); }
+// The fields and the shower list, whose 46-character lines fill it.
+QFont FieldFont() { return tk::WholePixelAdvances(CourierBold(9)); }
 
 // A read-only caption without border, on the window's teal.
 tk::TextBox* CaptionField(QWidget* parent, const char* name, const char* text, int left, int top, int width,
@@ -69,7 +70,7 @@ tk::TextBox* CaptionField(QWidget* parent, const char* name, const char* text, i
 tk::TextBox* InputField(QWidget* parent, const char* name, int left, int top, int width, int height) {
   auto* field = new tk::TextBox(parent);
   field->setObjectName(name);
-  field->setFont(CourierBold(9));
+  field->setFont(FieldFont());
   field->SetBackColor(WindowBackground());
   tk::PlaceTwips(field, left, top, width, height);
   return field;
@@ -133,7 +134,7 @@ void Form3::BuildLayout() {
   Text1 = CaptionField(Frame2, "Text1", "Meteorshower", 120, 315, 1215, 375);
   MeteorShower_ComboBox = new tk::DropDownList(Frame2);
   MeteorShower_ComboBox->setObjectName("MeteorShower_ComboBox");
-  MeteorShower_ComboBox->setFont(CourierBold(9));
+  MeteorShower_ComboBox->setFont(FieldFont());
   tk::PlaceTwips(MeteorShower_ComboBox, 1440, 240, 5295, 360);
   Text5 = CaptionField(Frame2, "Text5", "Right Ascension (hh:mm)", 1440, 760, 2175, 315);
   Rektaszension_TextBox = InputField(Frame2, "Rektaszension_TextBox", 3720, 720, 615, 285);
@@ -156,6 +157,12 @@ void Form3::BuildLayout() {
   Command1 = tk::MakeButton(c, "Command1", "&Start Calculation", SansBold(9.75), 150, 5280, 6919, 495);
   tk::SetBackColor(Command1, tk::kLightGrey);
 
+  // A screen reader names each field by the caption beside it.
+  const std::pair<tk::TextBox*, QWidget*> captioned[] = {
+      {Text2, LocatorHome_TextBox}, {Text3, LocatorDX_TextBox}, {Text1, MeteorShower_ComboBox},
+      {Text5, Rektaszension_TextBox}, {Text7, Deklination_TextBox}};
+  for (const auto& [caption, field] : captioned) field->setAccessibleName(caption->text());
+
   QWidget::setTabOrder(Calendar1->Widget(), Command1);
   QWidget::setTabOrder(Command1, LocatorHome_TextBox);
   QWidget::setTabOrder(LocatorHome_TextBox, LocatorDX_TextBox);
@@ -165,9 +172,9 @@ void Form3::BuildLayout() {
   QWidget::setTabOrder(Deklination_TextBox, CheckBox_AutoUpdate);
   QWidget::setTabOrder(CheckBox_AutoUpdate, CommandButton_Check_for_Updates);
 
-  // Enter anywhere in the window presses the Start button, as a dialog's
-  // default button would; the controls would otherwise take the key.
-  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  // Enter anywhere in the window presses the Start button; the controls
+  // would otherwise take the key.
+  SetDefaultButton(Command1);
 }
 
 void Form3::ConnectHandlers() {
@@ -185,16 +192,35 @@ void Form3::ConnectHandlers() {
   connect(this, &tk::Window::QueryUnload, this, &Form3::Form_QueryUnload);
 }
 
-bool Form3::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && !QApplication::activePopupWidget()) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      if (Command1->isVisible() && Command1->isEnabled()) Command1->click();
-      return true;
-    }
-  }
-  return tk::Window::eventFilter(watched, event);
+// ---- What the start-up and the other windows ask ----
+
+void Form3::FillFields(const QString& home, const QString& dx, const QString& ra, const QString& declination) {
+  LocatorHome_TextBox->setText(home);
+  LocatorDX_TextBox->setText(dx);
+  Rektaszension_TextBox->setText(ra);
+  Deklination_TextBox->setText(declination);
 }
+
+void Form3::SetCalendarValue(const QDate& date) { Calendar1->SetValue(date); }
+
+RunHost::Date Form3::CalendarDate() const { return {Calendar1->Year(), Calendar1->Month(), Calendar1->Day()}; }
+
+void Form3::ShowInputPanel(bool focus_start) {
+  Frame1->show();
+  Frame2->show();
+  Command1->show();
+  if (focus_start) Command1->setFocus();
+  Frame3->hide();
+  Label1->hide();
+}
+
+QString Form3::RightAscensionText() const { return Rektaszension_TextBox->text(); }
+
+QString Form3::DeclinationText() const { return Deklination_TextBox->text(); }
+
+bool Form3::AutoUpdateTicked() const { return CheckBox_AutoUpdate->Value() != 0; }
+
+void Form3::SetAutoUpdateTicked(bool ticked) { CheckBox_AutoUpdate->SetValue(ticked ? 1 : 0); }
 
 // ---- The shower list as the catalogue sees it ----
 
@@ -262,7 +288,7 @@ void Form3::MeteorShower_ComboBox_Click() {
     field->SetBackColor(own ? kYellow : WindowBackground());
   }
   if (!own) return;
-  tk::Fx().Beep(800, 200);
+  tk::ErrorBeep();
   ShowHintWindowOver(*this);  // lets pending events run
 }
 
@@ -277,14 +303,14 @@ void Form3::ShowerField_Change() {
 }
 
 void Form3::Reject(tk::TextBox* field, std::string_view message) {
-  tk::Fx().Beep(800, 200);
+  tk::ErrorBeep();
   if (field) field->SetBackColor(kYellow);
   CenterNextMsgBox();
   tk::MsgBox(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())), QString());
 }
 
 void Form3::Command1_Click() {
-  TheForm4().Command3->hide();
+  TheForm4().HideBestDirection();
   HideHintWindow();
   tk::DoEvents();  // other handlers may run here
 

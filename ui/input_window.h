@@ -4,10 +4,13 @@
 // input, stores it and starts the run; closing the window ends the program.
 #pragma once
 
+#include <QDate>
+#include <QString>
 #include <string>
 #include <string_view>
 
 #include "catalogue/catalogue.h"
+#include "core/run.h"
 #include "toolkit/window.h"
 
 class QAction;
@@ -56,14 +59,26 @@ class Form3 : public tk::Window, public ShowerListHost {
   QPushButton* Command1;  // "&Start Calculation"; Enter anywhere presses it
   QAction* About;
 
+  // What the start-up and the other windows ask of this one.
+  // The four fields as the start-up fills them.
+  void FillFields(const QString& home, const QString& dx, const QString& ra, const QString& declination);
+  void SetCalendarValue(const QDate& date);
+  // The calendar's year, month and day (0 while no day is chosen).
+  RunHost::Date CalendarDate() const;
+  // Frame1, Frame2 and the Start button shown, Frame3 and its hint hidden;
+  // with `focus_start` the Start button takes the focus as it shows.
+  void ShowInputPanel(bool focus_start = false);
+  QString RightAscensionText() const;
+  QString DeclinationText() const;
+  bool AutoUpdateTicked() const;
+  // A change raises the box's Click before returning.
+  void SetAutoUpdateTicked(bool ticked);
+
   // The shower list, as the catalogue loads and preselects it.
   void ClearShowers() override;
   void AppendShower(const std::string& text) override;
   void SetShowerIndex(int index) override;
   int CalendarMonth() override;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildLayout();

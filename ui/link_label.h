@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "toolkit/geometry.h"
+
 namespace tk {
 class Label;
 class Window;
@@ -20,7 +22,7 @@ constexpr char kEmailError[] = "There was an error when trying to open the defau
 // comparisons are strict. The horizontal position is not tested.
 bool PointerOnLinkText(int label_height_twips, int text_height_twips, int y_twips);
 
-constexpr std::uint32_t kLinkBlue = 0xFF0000;  // 0x00BBGGRR, blue
+constexpr std::uint32_t kLinkBlue = tk::kBlue;
 
 // The links' font, the caption as plain text, vertically centred.
 void StyleLink(tk::Label& label);

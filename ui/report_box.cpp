@@ -1,6 +1,12 @@
 #include "ui/report_box.h"
 
-ReportBox::ReportBox(QWidget* parent) : tk::RichTextBox(parent) {}
+ReportBox::ReportBox(QWidget* parent) : tk::RichTextBox(parent) {
+  // Read only, but selectable and copied with the mouse or the keyboard:
+  // hams paste the report into their mails.
+  setReadOnly(true);
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setAccessibleName(QStringLiteral("Report"));
+}
 
 void ReportBox::Insert(std::string_view text, Long colour) {
   const QString piece = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -1,4 +1,5 @@
-// The results window's rich-text control as the report writer's sink.
+// The results window's rich-text control as the report writer's sink. The
+// user can select and copy the report but not change it.
 #pragma once
 
 #include "report/report_sink.h"

@@ -83,10 +83,7 @@ void Form4::Form_Load() { StartUp(); }
 
 // ---- The calculation run's view of the windows ----
 
-RunHost::Date Form4::ReadCalendar() {
-  const tk::MonthCalendar& calendar = *TheForm3().Calendar1;
-  return {calendar.Year(), calendar.Month(), calendar.Day()};
-}
+RunHost::Date Form4::ReadCalendar() { return TheForm3().CalendarDate(); }
 
 void Form4::ShowResults() {
   show();
@@ -115,19 +112,27 @@ void Form4::ShowNewCalculation() {
   tk::DoEvents();  // other handlers may run here
 }
 
+// ---- What the start-up and the other windows ask ----
+
+void Form4::ClearResults(std::uint32_t back) {
+  hide();
+  SetBackColor(back);
+  RichTextBox1->SetBackColor(back);
+  tk::SetBackColor(Label1, back);
+  RichTextBox1->SetText(QString());
+  Label1->hide();
+  Command1->hide();
+  Command3->hide();
+}
+
+void Form4::HideBestDirection() { Command3->hide(); }
+
 // ---- Handlers ----
 
 void Form4::Command1_Click() {
-  Form2& graph = TheForm2();
-  graph.Label1->hide();
-  graph.Label5->hide();
-  Form3& input = TheForm3();
-  input.Frame1->show();
-  input.Frame2->show();
-  input.Command1->show();
-  input.Frame3->hide();
-  input.Label1->hide();
-  Command3->hide();
+  TheForm2().HideNotices();
+  TheForm3().ShowInputPanel();
+  HideBestDirection();
   Command3->setEnabled(false);
   StartUp();
 }
@@ -141,9 +146,9 @@ void Form4::Form_QueryUnload(bool& accept_close) {
   settings_bridge::Save();
   if (OwnShowerSelected()) {
     const Form3& input = TheForm3();
-    State.RAText = input.Rektaszension_TextBox->text().toStdString();
+    State.RAText = input.RightAscensionText().toStdString();
     double declination = 0;
-    if (StrictNumber(input.Deklination_TextBox->text().toStdString(), declination))
+    if (StrictNumber(input.DeclinationText().toStdString(), declination))
       State.Declination = declination;
     SaveOwnShower();
   }

@@ -3,6 +3,8 @@
 // is not active, and leads back to the input window.
 #pragma once
 
+#include <cstdint>
+
 #include "core/run.h"
 #include "toolkit/window.h"
 
@@ -25,6 +27,12 @@ class Form4 : public tk::Window, public RunHost {
   QPushButton* Command1;  // "&New Calculation"
   QLabel* Label1;         // shower not active
   QAction* About;
+
+  // What the start-up and the other windows ask of this one.
+  // Hidden and emptied: backgrounds in `back`, no report, the notice and
+  // the "&New Calculation" and "&Show Best Direction" buttons hidden.
+  void ClearResults(std::uint32_t back);
+  void HideBestDirection();
 
   // What a calculation run needs of this window and the input window.
   Date ReadCalendar() override;

@@ -36,9 +36,9 @@ int EdgeTwips(Single twips) {
 // while the program runs.
 class WindowsHost final : public SettingsHost {
  public:
-  bool AutoUpdateTicked() const override { return TheForm3().CheckBox_AutoUpdate->Value() != 0; }
+  bool AutoUpdateTicked() const override { return TheForm3().AutoUpdateTicked(); }
   // A change raises the box's Click, and so AutoUpdateClick, before returning.
-  void SetAutoUpdateTicked(bool ticked) override { TheForm3().CheckBox_AutoUpdate->SetValue(ticked ? 1 : 0); }
+  void SetAutoUpdateTicked(bool ticked) override { TheForm3().SetAutoUpdateTicked(ticked); }
 
   Single ResultsLeft() const override { return static_cast<Single>(TheForm4().LeftTwips()); }
   Single ResultsTop() const override { return static_cast<Single>(TheForm4().TopTwips()); }

@@ -1,6 +1,7 @@
 // A recording stand-in for the outside effects, for tests: message boxes are
 // recorded and answered from a queue, beeps and opened addresses recorded,
-// pages served from a field, today's date and the screen size fixed.
+// pages served from a field, today's date, the screen size and the area for
+// windows fixed.
 //
 //   tk::FakeEffects fx;
 //   tk::ScopedEffects install(fx);     // uninstalled when it goes out of scope
@@ -54,6 +55,9 @@ class FakeEffects : public Effects {
 
   QDate today{2025, 4, 21};
   QSize screen_twips{1024 * 15, 768 * 15};
+  // Where windows may lie, twips; by default none is given and windows stay
+  // where they are put.
+  QRect available_twips;
 
   MsgResult MessageBox(const QString& text, const QString& title, MsgButtons buttons,
                        MsgIcon icon, bool centred) override {
@@ -90,6 +94,7 @@ class FakeEffects : public Effects {
 
   QDate Today() override { return today; }
   QSize ScreenSizeTwips() override { return screen_twips; }
+  QRect AvailableAreaTwips(const QPoint&) override { return available_twips; }
 };
 
 // Installs an Effects for its lifetime and puts the previous one back.

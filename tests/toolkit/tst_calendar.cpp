@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "toolkit/calendar.h"
+#include "toolkit/geometry.h"
 
 class TestCalendar : public QObject {
   Q_OBJECT
@@ -17,6 +18,9 @@ class TestCalendar : public QObject {
   void DayOfAnotherPageTurnsPageFirst();
   void MouseClickOnDay();
   void KeyboardChoosesDay();
+  void HighlightOnlyWhileADayIsChosen_data();
+  void HighlightOnlyWhileADayIsChosen();
+  void DayNamesInBackColourWithoutWeekNumbers();
 };
 
 namespace {
@@ -33,6 +37,15 @@ struct Events {
                      [this, &calendar] { seen << QString("NewYear %1").arg(calendar.Day()); });
   }
 };
+
+// The day numbers that the grid shows highlighted.
+QStringList Highlighted(const tk::MonthCalendar& calendar) {
+  const auto* view = calendar.Widget()->findChild<QTableView*>("qt_calendar_calendarview");
+  QStringList days;
+  if (view == nullptr) return {"no grid"};
+  for (const QModelIndex& index : view->selectionModel()->selectedIndexes()) days << index.data().toString();
+  return days;
+}
 
 }  // namespace
 
@@ -172,6 +185,57 @@ void TestCalendar::KeyboardChoosesDay() {
   QCoreApplication::processEvents();
   QCOMPARE(events.seen, (QStringList{"NewMonth 0", "Click 5"}));
   QCOMPARE(calendar.Value(), QDate(2025, 5, 5));
+}
+
+// The widget would keep its own last date highlighted where a page shows it.
+void TestCalendar::HighlightOnlyWhileADayIsChosen_data() {
+  QTest::addColumn<int>("month");  // of 2025, shown after the 28 April was chosen
+  QTest::newRow("next page shows the 28 April") << 5;
+  QTest::newRow("back on the page of the 28 April") << 4;
+}
+
+void TestCalendar::HighlightOnlyWhileADayIsChosen() {
+  QFETCH(int, month);
+  tk::MonthCalendar calendar;
+  calendar.Widget()->setFirstDayOfWeek(Qt::Monday);  // so that May's page begins in April
+  calendar.SetValue(QDate(2025, 4, 28));
+  calendar.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+  QCOMPARE(Highlighted(calendar), QStringList{"28"});
+
+  calendar.ShowPage(2025, 5);
+  if (month == 4) calendar.ShowPage(2025, 4);
+  QCoreApplication::processEvents();
+  QCOMPARE(calendar.Day(), 0);
+  QCOMPARE(Highlighted(calendar), QStringList());
+
+  // The same day clicked again, and another day, show highlighted.
+  calendar.ClickDay(QDate(2025, 4, 28));
+  QCOMPARE(Highlighted(calendar), QStringList{"28"});
+  calendar.ClickDay(QDate(2025, 4, 29));
+  QCOMPARE(Highlighted(calendar), QStringList{"29"});
+  // And a day set from code after a page change.
+  calendar.ShowPage(2025, 6);
+  calendar.SetValue(QDate(2025, 4, 29));
+  QCOMPARE(Highlighted(calendar), QStringList{"29"});
+}
+
+void TestCalendar::DayNamesInBackColourWithoutWeekNumbers() {
+  tk::MonthCalendar calendar;
+  calendar.Widget()->setFirstDayOfWeek(Qt::Monday);
+  const std::uint32_t teal = 0xC0C000;
+  calendar.SetBackColor(teal);
+  calendar.SetValue(QDate(2025, 4, 21));
+  QCOMPARE(calendar.Widget()->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
+  const auto* view = calendar.Widget()->findChild<QTableView*>("qt_calendar_calendarview");
+  QVERIFY(view);
+  QCOMPARE(view->model()->columnCount(), 7);
+  for (int row : {0, 3}) {  // day names, days
+    for (int column = 0; column < 7; ++column) {
+      const QVariant brush = view->model()->index(row, column).data(Qt::BackgroundRole);
+      QCOMPARE(tk::ToBgr(brush.value<QBrush>().color()), teal);
+    }
+  }
 }
 
 QTEST_MAIN(TestCalendar)

@@ -1,7 +1,10 @@
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include "toolkit/controls.h"
+#include "toolkit/geometry.h"
 
 class TestControls : public QObject {
   Q_OBJECT
@@ -14,6 +17,8 @@ class TestControls : public QObject {
   void CheckBoxFromCodeRaisesClickOnChange();
   void CheckBoxClickByUserRaisesClickOnce();
   void TextBoxBackColor();
+  void CheckBoxBackColorLeavesSquareWhite_data();
+  void CheckBoxBackColorLeavesSquareWhite();
   void LabelMouseMoveInTwips();
   void LabelClickNeedsReleaseInside();
   void LabelTextHeightCountsLines();
@@ -109,6 +114,32 @@ void TestControls::TextBoxBackColor() {
   QCOMPARE(box.BackColor(), 0x00FFFFu);
   box.setEnabled(false);
   QCOMPARE(box.palette().color(QPalette::Disabled, QPalette::Base), QColor(255, 255, 0));
+}
+
+void TestControls::CheckBoxBackColorLeavesSquareWhite_data() {
+  QTest::addColumn<bool>("ticked");
+  QTest::newRow("clear") << false;
+  QTest::newRow("ticked") << true;
+}
+
+void TestControls::CheckBoxBackColorLeavesSquareWhite() {
+  QFETCH(bool, ticked);
+  const std::uint32_t teal = 0xC0C000;
+  QWidget frame;  // in a teal group box, as in the input window
+  tk::SetBackColor(&frame, teal);
+  tk::CheckBox box("&Check for Updates", &frame);
+  box.resize(130, 19);
+  box.SetValue(ticked ? 1 : 0);
+  tk::SetBackColor(&box, teal);
+  QCOMPARE(tk::BackColor(&box), teal);
+  QStyleOptionButton option;
+  option.initFrom(&box);
+  const QRect square = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+  const QImage picture = box.grab().toImage();
+  // Inside the square, off the tick; and at the right end of the caption area.
+  const QPoint inside = square.topLeft() + QPoint(3, square.height() - 4);
+  QCOMPARE(tk::ToBgr(picture.pixelColor(inside)), tk::kWhite);
+  QCOMPARE(tk::ToBgr(picture.pixelColor(box.width() - 2, box.height() / 2)), teal);
 }
 
 void TestControls::LabelMouseMoveInTwips() {

@@ -21,6 +21,8 @@ class TestEffects : public QObject {
   void PageFetcherInstalledByProgram();
   void RealBoxCentredOnActiveWindowOnce();
   void RealBoxAnswers();
+  void RealBoxRightAfterAnotherCentredOnItsWindow();
+  void RealBoxWithoutTitleShowsNoName();
 };
 
 namespace {
@@ -175,6 +177,46 @@ void TestEffects::RealBoxAnswers() {
   QCOMPARE(tk::MsgBox("Open the page?", "UpdateCheck", tk::MsgButtons::YesNo, tk::MsgIcon::Question),
            tk::MsgResult::Yes);
   QCOMPARE(shown.text, QString("Open the page?"));
+}
+
+// A box that follows another at once opens while no window is active yet,
+// the focus being on its way back from the closed box: it is centred on the
+// window that was active before.
+void TestEffects::RealBoxRightAfterAnotherCentredOnItsWindow() {
+  tk::Window window;
+  window.SetOuterTwips(3000, 1500, 7500, 6000);
+  window.show();
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+
+  ShownBox first;
+  AnswerNextBox(first, Ok);
+  tk::MsgBox("Can't connect.", "Update check is not possible");
+  QApplication::setActiveWindow(nullptr);
+  QVERIFY(!QApplication::activeWindow());
+
+  ShownBox second;
+  AnswerNextBox(second, Ok);
+  tk::ArmCentring();
+  tk::MsgBox("No updates available. You have the latest version !", "UpdateCheck");
+  QVERIFY(!second.size.isEmpty());
+  QCOMPARE(second.position, tk::CentredPosition(window.frameGeometry(), second.size));
+}
+
+// The window system puts the program's name where a title is empty.
+void TestEffects::RealBoxWithoutTitleShowsNoName() {
+  ShownBox shown;
+  QIcon icon;
+  AnswerNextBox(shown, [&icon](QMessageBox& box) {
+    icon = box.windowIcon();
+    return box.button(QMessageBox::Ok);
+  });
+  tk::MsgBox("Please select the day", QString());
+  QCOMPARE(shown.text, QString("Please select the day"));
+  QVERIFY(!shown.title.isEmpty());
+  QCOMPARE(shown.title.trimmed(), QString());
+  QCOMPARE(icon.availableSizes(), tk::ProgramIcon().availableSizes());
+  QVERIFY(!icon.pixmap(32).isNull());
 }
 
 QTEST_MAIN(TestEffects)

@@ -17,10 +17,13 @@ class TestGeometry : public QObject {
   void Colours();
   void Fonts_data();
   void Fonts();
+  void WholePixelAdvances_data();
+  void WholePixelAdvances();
   void OuterSizeKeepsDesignedClientArea();
   void ClientSizeLeavesRoomForMenu();
   void WithoutTitleBar();
   void FixedBorderWithoutMinimiseOrMaximise();
+  void ProgramIcon();
   void QueryUnloadDecidesClosing();
   void MouseMoveOnlyOverBareWindow();
 };
@@ -90,6 +93,21 @@ void TestGeometry::Fonts() {
   QVERIFY(font.underline());
 }
 
+void TestGeometry::WholePixelAdvances_data() {
+  QTest::addColumn<double>("points");
+  QTest::addColumn<int>("advance");  // pixels, the design face's
+  QTest::newRow("9 pt, 7.2 px unhinted") << 9.0 << 7;
+  QTest::newRow("9.75 pt, 7.8 px unhinted") << 9.75 << 8;
+}
+
+void TestGeometry::WholePixelAdvances() {
+  QFETCH(double, points);
+  QFETCH(int, advance);
+  const QFont font = tk::WholePixelAdvances(tk::DesignFont("Courier New", points, true));
+  const QString line(46, QLatin1Char('Z'));
+  QCOMPARE(QFontMetricsF(font).horizontalAdvance(line), 46.0 * advance);
+}
+
 // Offscreen there are no real decorations: the nominal frame (3 px borders,
 // 19 px caption) holds before and after showing.
 void TestGeometry::OuterSizeKeepsDesignedClientArea() {
@@ -138,6 +156,15 @@ void TestGeometry::FixedBorderWithoutMinimiseOrMaximise() {
   QVERIFY(flags & Qt::WindowCloseButtonHint);
   QCOMPARE(window.windowType(), Qt::Tool);
   QCOMPARE(window.minimumSize(), window.maximumSize());
+}
+
+void TestGeometry::ProgramIcon() {
+  const QList<QSize> sizes = {QSize(16, 16), QSize(32, 32),   QSize(48, 48),
+                              QSize(64, 64), QSize(128, 128), QSize(256, 256)};
+  QCOMPARE(tk::ProgramIcon().availableSizes(), sizes);
+  for (const QSize& size : sizes) QCOMPARE(tk::ProgramIcon().pixmap(size).size(), size);
+  tk::Window window;
+  QCOMPARE(window.windowIcon().availableSizes(), sizes);
 }
 
 void TestGeometry::QueryUnloadDecidesClosing() {

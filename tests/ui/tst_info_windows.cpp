@@ -176,24 +176,28 @@ void TestInfoWindows::OpensCentredOnOwner() {
   frmInfo* about = AboutWindow();
   QVERIFY(about && about->isVisible());
   QVERIFY(!about->isModal());
-  QCOMPARE(about->WidthTwips(), 3165);
-  QCOMPARE(about->HeightTwips(), 2985);
-  QCOMPARE(about->LeftTwips(), 1500 + 3712.5 - 1582.5);
-  QCOMPARE(about->TopTwips(), 1500 + 4672.5 - 1492.5);
+  // The designed size is the client area; the frame (3 px borders, a 19 px
+  // caption offscreen) comes around it.
+  QCOMPARE(about->Client()->size(), QSize(211, 199));
+  QCOMPARE(about->WidthTwips(), 3165 + 90);
+  QCOMPARE(about->HeightTwips(), 2985 + 375);
+  QCOMPARE(about->LeftTwips(), 1500 + 3712.5 - 1627.5);
+  QCOMPARE(about->TopTwips(), 1500 + 4672.5 - 1680 + 7.5);  // to the nearest pixel
 
   ShowHintWindowOver(*owner_);
   frmIbo* hint = HintWindow();
   QVERIFY(hint && hint->isVisible());
-  QCOMPARE(hint->WidthTwips(), 5535);
-  QCOMPARE(hint->HeightTwips(), 2235);
-  QCOMPARE(hint->LeftTwips(), 1500 + 3712.5 - 2767.5);
-  QCOMPARE(hint->TopTwips(), 1500 + 4672.5 - 1117.5);
+  QCOMPARE(hint->Client()->size(), QSize(369, 149));
+  QCOMPARE(hint->WidthTwips(), 5535 + 90);
+  QCOMPARE(hint->HeightTwips(), 2235 + 90);  // no caption
+  QCOMPARE(hint->LeftTwips(), 1500 + 3712.5 - 2812.5);
+  QCOMPARE(hint->TopTwips(), 1500 + 4672.5 - 1162.5);
 
   // Shown again while open: the same window, moved over its new owner.
   owner_->MoveTwips(3000, 1500);
   ShowAboutWindowOver(*owner_);
   QCOMPARE(AboutWindow(), about);
-  QCOMPARE(about->LeftTwips(), 3000 + 3712.5 - 1582.5);
+  QCOMPARE(about->LeftTwips(), 3000 + 3712.5 - 1627.5);
 }
 
 void TestInfoWindows::OkDiscardsAndNextShowingCreatesAnew() {

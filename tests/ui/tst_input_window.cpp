@@ -1,6 +1,10 @@
 // The input window between start-up and Start: the calendar's events, the
 // shower list and its two fields, the own shower, the menu and the keyboard.
+#include <QAccessible>
 #include <QAction>
+#include <QFontMetricsF>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include "core/sidereal.h"
@@ -88,6 +92,41 @@ class InputWindowTest : public QObject {
     QCOMPARE(State.RAText, std::string("12:34"));
   }
 
+  // Every catalogue line shows whole in the closed list: its width in the
+  // list's font within the field that the list's style draws the choice in
+  // (one pixel in from each side).
+  void catalogueLinesFitTheClosedList_data() {
+    QTest::addColumn<int>("index");
+    const char* const names[] = {"Quadrantids",    "Alpha-Centaurids",
+                                 "Gamma-Normids",  "Lyrids",
+                                 "Eta Aquariids",  "Daytime Arietids",
+                                 "South Delta Aquariids", "Perseids",
+                                 "Sept. Epsilon-Perseids", "Orionids",
+                                 "Leonids",        "Geminids",
+                                 "Ursids",         "MyShower"};
+    for (int i = 0; i < 14; ++i) QTest::newRow(names[i]) << i;
+  }
+  void catalogueLinesFitTheClosedList() {
+    QFETCH(int, index);
+    test::StartProgram();
+    tk::DropDownList* list = Input().MeteorShower_ComboBox;
+    list->SetListIndex(index);
+    const QString line = list->currentText();
+    QVERIFY(line.startsWith(QString::fromLatin1(QTest::currentDataTag()) + "  "));
+    QCOMPARE(line.size(), index < test::kOwnShower ? 46 : 42);
+
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = false;
+    option.frame = true;
+    option.currentText = line;
+    const QRect field =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    const double width = QFontMetricsF(list->font(), list).horizontalAdvance(line);
+    QVERIFY2(width <= field.width() - 2,
+             qPrintable(QString("%1 px of text in %2 px").arg(width).arg(field.width() - 2)));
+  }
+
   void catalogueShowerFieldsTakeNoTyping() {
     test::StartProgram();
     QTest::keyClicks(Input().Rektaszension_TextBox, "9");
@@ -163,6 +202,37 @@ class InputWindowTest : public QObject {
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(Input().Calendar1->isAncestorOf(QApplication::focusWidget()));
+  }
+
+  // A screen reader names every input control by its caption.
+  void accessibleNames_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("home locator") << "LocatorHome_TextBox" << "Home Locator";
+    QTest::newRow("DX locator") << "LocatorDX_TextBox" << "DX Locator";
+    QTest::newRow("shower list") << "MeteorShower_ComboBox" << "Meteorshower";
+    QTest::newRow("right ascension") << "Rektaszension_TextBox" << "Right Ascension (hh:mm)";
+    QTest::newRow("declination") << "Deklination_TextBox" << "Declination (deg)";
+    QTest::newRow("update check box") << "CheckBox_AutoUpdate" << "Check for Updates";
+    QTest::newRow("update button") << "CommandButton_Check_for_Updates" << "Check for Updates";
+    QTest::newRow("Start button") << "Command1" << "Start Calculation";
+  }
+  void accessibleNames() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    test::StartProgram();
+    auto* widget = Input().findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    // On this platform a closed list reports its choice as its name; the
+    // name set for it serves the platforms that take it.
+    if (qobject_cast<QComboBox*>(widget)) {
+      QCOMPARE(widget->accessibleName(), name);
+      QCOMPARE(accessible->text(QAccessible::Value), Input().MeteorShower_ComboBox->currentText());
+    } else {
+      QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
   }
 
   void aboutMenu_data() {

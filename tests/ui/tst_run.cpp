@@ -1,6 +1,8 @@
 // A calculation from the input window: the results window shows exactly the
 // report that the report writer makes for the same input, in its colours.
+#include <QAccessible>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QLabel>
 #include <QTest>
 
@@ -10,6 +12,7 @@
 #include "report/report_sink.h"
 #include "report/report_writer.h"
 #include "tests/ui/program.h"
+#include "ui/hint_window.h"
 
 namespace {
 
@@ -147,6 +150,64 @@ class RunTest : public QObject {
     QTest::keyClick(Input().findChild<QWidget*>(control), Qt::Key_Return);
     QVERIFY(!Input().isVisible());
     QVERIFY(TheForm4().isVisible());
+  }
+
+  // The Enter that closes the open shower list makes the choice and starts
+  // nothing; the next Enter starts. The keys come to the window as the
+  // window system delivers them, not to a control.
+  void enterInTheOpenListOnlyChooses_data() {
+    QTest::addColumn<int>("downs");  // from the month's shower, the Lyrids
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("hint");
+    QTest::newRow("catalogue shower") << 1 << 4 << false;
+    QTest::newRow("own shower") << 10 << test::kOwnShower << true;
+  }
+  void enterInTheOpenListOnlyChooses() {
+    QFETCH(int, downs);
+    QFETCH(int, index);
+    QFETCH(bool, hint);
+    test::StartProgram();
+    QWindow* window = Input().windowHandle();
+    tk::DropDownList* list = Input().MeteorShower_ComboBox;
+    list->setFocus();
+    list->showPopup();
+    QVERIFY(QApplication::activePopupWidget());
+    for (int i = 0; i < downs; ++i) QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Return);
+
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(list->ListIndex(), index);
+    QCOMPARE(State.ShowerIndex, index);
+    QCOMPARE(HintWindow() != nullptr && HintWindow()->isVisible(), hint);
+    QVERIFY(Input().isVisible());
+    QVERIFY(!TheForm4().isVisible());
+    QVERIFY(fx_.boxes.isEmpty());
+
+    QTest::keyClick(window, Qt::Key_Return);
+    QVERIFY(!Input().isVisible());
+    QVERIFY(TheForm4().isVisible());
+  }
+
+  // The report takes no typing or pasting; it is selected and copied whole
+  // with the keyboard, and a screen reader names it.
+  void reportReadOnlyButCopied() {
+    test::StartProgram();
+    test::ClickStart();
+    ReportBox* report = TheForm4().RichTextBox1;
+    const QString text = report->Text();
+    QVERIFY(text.contains("Meteorshower = Lyrids"));
+    report->setFocus();
+    QApplication::clipboard()->setText("pasted");
+    QTest::keyClicks(report, "abc");
+    for (const auto key : {Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Return})
+      QTest::keyClick(report, key);
+    QTest::keyClick(report, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(report->Text(), text);
+
+    QTest::keyClick(report, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(report, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), report->toPlainText());
+    QCOMPARE(QAccessible::queryAccessibleInterface(report)->text(QAccessible::Name), QString("Report"));
   }
 
   void enterInTheCalendarPressesStart() {

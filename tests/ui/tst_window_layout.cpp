@@ -1,0 +1,164 @@
+// Every control of the five windows lies inside its container, and so inside
+// its window's client area, but for the few the windows were designed with
+// reaching past an edge.
+#include <QTest>
+
+#include "tests/ui/program.h"
+#include "ui/about_window.h"
+#include "ui/hint_window.h"
+
+namespace {
+
+// The controls of a window: its named widgets, without the parts Qt makes
+// inside its own widgets.
+QList<QWidget*> Controls(const tk::Window& window) {
+  QList<QWidget*> controls;
+  for (QWidget* w : window.Client()->findChildren<QWidget*>()) {
+    const QString name = w->objectName();
+    if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_"))) controls << w;
+  }
+  return controls;
+}
+
+// A window's outer frame, twips.
+QRect Frame(const tk::Window& window) {
+  return {window.LeftTwips(), window.TopTwips(), window.WidthTwips(), window.HeightTwips()};
+}
+
+// A screen of 1024 x 768 px with a panel over its top 30 px.
+const QRect kArea(0, 30 * 15, 1024 * 15, 738 * 15);
+
+tk::Window* Window(const QString& name) {
+  if (name == "Form2") return &TheForm2();
+  if (name == "Form3") return &TheForm3();
+  if (name == "Form4") return &TheForm4();
+  if (name == "frmInfo") {
+    ShowAboutWindowOver(TheForm3());
+    return AboutWindow();
+  }
+  ShowHintWindowOver(TheForm3());
+  return HintWindow();
+}
+
+}  // namespace
+
+class WindowLayoutTest : public QObject {
+  Q_OBJECT
+  tk::FakeEffects fx_;
+  tk::ScopedEffects install_{fx_};
+
+ private slots:
+  void cleanupTestCase() { UnloadAllWindows(); }
+
+  void controlsInsideTheClientArea_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("controls");
+    QTest::addColumn<QStringList>("overhanging");
+    QTest::newRow("input window") << "Form3" << 18 << QStringList();
+    // The report is wider than the window; the notice's box reaches below
+    // its bottom edge, its one line of text does not.
+    QTest::newRow("results window") << "Form4" << 5 << QStringList{"RichTextBox1", "Label1"};
+    QTest::newRow("graph window") << "Form2" << 14 << QStringList();
+    // The about text's box and the hint's link label are wider than their
+    // windows; their texts end inside.
+    QTest::newRow("about window") << "frmInfo" << 5 << QStringList{"Text1"};
+    QTest::newRow("hint window") << "frmIbo" << 3 << QStringList{"lblHyperlink"};
+  }
+  void controlsInsideTheClientArea() {
+    QFETCH(QString, window);
+    QFETCH(int, controls);
+    QFETCH(QStringList, overhanging);
+    test::StartProgram();
+    tk::Window* w = Window(window);
+    QVERIFY(w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->objectName(), window);
+    QVERIFY(QRect(QPoint(0, 0), w->size()).contains(w->Client()->geometry()));
+
+    const QList<QWidget*> all = Controls(*w);
+    QCOMPARE(all.size(), controls);
+    for (const QWidget* control : all) {
+      const QRect container(QPoint(0, 0), control->parentWidget()->size());
+      const bool inside = container.contains(control->geometry());
+      const QString where = QString("%1 at %2,%3 %4x%5 in %6x%7")
+                                .arg(control->objectName())
+                                .arg(control->x())
+                                .arg(control->y())
+                                .arg(control->width())
+                                .arg(control->height())
+                                .arg(container.width())
+                                .arg(container.height());
+      QVERIFY2(inside != overhanging.contains(control->objectName()), qPrintable(where));
+    }
+  }
+
+  // Only the graph window can be minimised; none can be maximised.
+  void titleBarButtons_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("minimise");
+    QTest::newRow("input window") << "Form3" << false;
+    QTest::newRow("results window") << "Form4" << false;
+    QTest::newRow("graph window") << "Form2" << true;
+    QTest::newRow("about window") << "frmInfo" << false;
+    QTest::newRow("hint window") << "frmIbo" << false;
+  }
+  void titleBarButtons() {
+    QFETCH(QString, window);
+    QFETCH(bool, minimise);
+    test::StartProgram();
+    const tk::Window* w = Window(window);
+    QVERIFY(w);
+    QCOMPARE(bool(w->windowFlags() & Qt::WindowMinimizeButtonHint), minimise);
+    QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+  }
+
+  // Saved positions that would put the results window wholly or partly off
+  // the screen: it opens with its whole frame on the area for windows.
+  void resultsWindowOpensOnTheScreen_data() {
+    QTest::addColumn<QByteArray>("position");
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("0 and 0, no saved position: centred on the graph's place")
+        << QByteArray("Left= 0\r\nTop= 0") << true;
+    QTest::newRow("negative") << QByteArray("Left=-2700\r\nTop=-1500") << true;
+    QTest::newRow("past the right and bottom edges") << QByteArray("Left= 12000\r\nTop= 9000") << true;
+    QTest::newRow("far past them") << QByteArray("Left= 99999\r\nTop= 99999") << true;
+    QTest::newRow("under the panel") << QByteArray("Left= 1500\r\nTop= 150") << true;
+    QTest::newRow("on the screen: stays") << QByteArray("Left= 1500\r\nTop= 750") << false;
+  }
+  void resultsWindowOpensOnTheScreen() {
+    QFETCH(QByteArray, position);
+    QFETCH(bool, moved);
+    fx_.available_twips = kArea;
+    test::StartProgramWith("[Version]\r\nVersion=1.61\r\n[AutoUpdateCheck]\r\nUpdateCheck=off\r\n"
+                           "[Position]\r\n" + position + "\r\n");
+    const QPoint placed(TheForm4().LeftTwips(), TheForm4().TopTwips());
+    test::ClickStart();
+    tk::Window& results = TheForm4();
+    QVERIFY(results.isVisible());
+    QVERIFY2(kArea.contains(Frame(results)), qPrintable(QDebug::toString(Frame(results))));
+    QCOMPARE(Frame(results).topLeft() != placed, moved);
+    // The file keeps where it opened.
+    const int left = results.LeftTwips();
+    results.close();
+    QCOMPARE(test::IniEntry("Left").toInt(), left);
+  }
+
+  // Beside the results window the graph window would reach past the
+  // screen's right edge: it opens on the screen, level with the results.
+  void graphWindowOpensOnTheScreen() {
+    fx_.available_twips = kArea;
+    test::StartProgram();  // the results window at 100, 50 px
+    test::ClickStart();
+    QTest::mouseClick(TheForm4().Command4, Qt::LeftButton);
+    const tk::Window& graph = TheForm2();
+    QVERIFY(graph.isVisible());
+    QVERIFY2(kArea.contains(Frame(graph)), qPrintable(QDebug::toString(Frame(graph))));
+    QCOMPARE(Frame(graph).right() + 1, kArea.right() + 1);
+    QCOMPARE(graph.TopTwips(), TheForm4().TopTwips());
+  }
+};
+
+QTEST_MAIN(WindowLayoutTest)
+#include "tst_window_layout.moc"
