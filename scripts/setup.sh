@@ -1,17 +1,44 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what RADEFF needs on Debian 12 (only what is missing), then
 # configures and builds one configuration.
-#   scripts/setup.sh [build-dir] [extra cmake arguments...]
+#   scripts/setup.sh [--program | --package | --fuzz] [build-dir] [extra cmake arguments...]
+# By default: everything for the test suite, and the test suite is built.
+#   --program  only what the program and radeff-report need to build and run,
+#              and only they are built (no tests, no benchmarks)
+#   --package  as --program, and the tools cpack needs for the Debian package
+#   --fuzz     the test set and clang with its fuzzer runtime; configures only
+#              (the fuzz target is built by scripts/fuzz-settings.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(
-  cmake ninja-build g++ pkg-config ccache
+# To build and run the program and the report tool. Xvfb starts the window on
+# a virtual display where there is no desktop.
+PROGRAM_PACKAGES=(
+  cmake ninja-build g++ pkg-config ccache gzip
   qt6-base-dev qt6-qpa-plugins qt6-multimedia-dev libgl-dev
-  libgtest-dev libbenchmark-dev
-  fonts-liberation xvfb xauth hyperfine openssl xdotool imagemagick
-  libpng-dev liberfa-dev
+  fonts-liberation xvfb xauth libpng-dev
 )
+# To make the Debian package (dpkg-shlibdeps; file picks the binaries).
+PACKAGE_PACKAGES=(dpkg-dev file)
+# To build and run the tests, the benchmarks and the package check.
+TEST_PACKAGES=(
+  "${PACKAGE_PACKAGES[@]}"
+  libgtest-dev libbenchmark-dev hyperfine openssl xdotool imagemagick
+  groff-base desktop-file-utils appstream lintian liberfa-dev
+)
+FUZZ_PACKAGES=(clang libclang-rt-dev)
+
+mode=test
+case "${1:-}" in
+  --program | --package | --fuzz) mode=${1#--}; shift ;;
+esac
+PACKAGES=("${PROGRAM_PACKAGES[@]}")
+case $mode in
+  package) PACKAGES+=("${PACKAGE_PACKAGES[@]}") ;;
+  test) PACKAGES+=("${TEST_PACKAGES[@]}") ;;
+  fuzz) PACKAGES+=("${FUZZ_PACKAGES[@]}") ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -21,8 +48,10 @@ if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   SUDO=""
   [[ $(id -u) -ne 0 ]] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}" >/dev/null
+  # Waits for another apt-get that holds the package database.
+  wait_lock=(-o DPkg::Lock::Timeout=600)
+  $SUDO apt-get "${wait_lock[@]}" update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get "${wait_lock[@]}" install -y -qq "${missing[@]}" >/dev/null
 fi
 
 # Objects cached by content, not by folder: another clone reuses them.
@@ -30,5 +59,12 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
 BUILD_DIR="${1:-build}"
 shift || true
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+case $mode in
+  program | package) options=(-DRADEFF_TESTS=OFF -DRADEFF_BENCHMARKS=OFF) ;;
+  test) options=(-DRADEFF_TESTS=ON) ;;
+  fuzz) options=(-DRADEFF_TESTS=OFF -DRADEFF_BENCHMARKS=OFF -DRADEFF_FUZZ=ON
+                 -DCMAKE_CXX_COMPILER=clang++) ;;
+esac
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" "$@"
+[[ $mode == fuzz ]] && exit 0
 cmake --build "$BUILD_DIR"

@@ -1,14 +1,40 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite twice: a normal build, then a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sets up, builds and runs the whole test suite twice: a normal build (with
+# the benchmarks, so that they keep compiling), then a build with
+# AddressSanitizer, leak checking and UndefinedBehaviorSanitizer. Between the
+# two it makes the Debian package from the normal build and checks it.
+# A failed step does not stop the later ones; the run fails at the end and
+# names them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
 JOBS=$(nproc)
 
-scripts/setup.sh build
-ctest --test-dir build --output-on-failure -j "$JOBS"
+failed=()
+step() {
+  local name="$1"
+  shift
+  "$@" || failed+=("$name")
+}
+
+# A build that fails leaves nothing to test: that stops the run at once.
+scripts/setup.sh build -DRADEFF_BENCHMARKS=ON
+step "tests" ctest --test-dir build --output-on-failure -j "$JOBS"
+
+step "package" scripts/package.sh --check build
 
 scripts/setup.sh build-asan -DRADEFF_SANITIZE=ON -DRADEFF_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+# Leaks are checked; what Qt and the libraries under it keep until the
+# process ends is listed in scripts/lsan.supp.
+step "tests under the sanitizers" \
+  env ASAN_OPTIONS=detect_leaks=1 \
+  LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
+  UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$JOBS"
+
+if ((${#failed[@]})); then
+  printf 'FAILED: %s\n' "${failed[@]}" >&2
+  exit 1
+fi
+echo "All tests passed."

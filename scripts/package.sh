@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package, radeff_<version>_<arch>.deb, in a build folder.
+#   scripts/package.sh [--check] [build-dir]      (default: build-release)
+# A folder not configured yet is set up as a Release build of the program
+# alone; one configured before (the test build, say) is used as it is. Its
+# binaries are stripped in the package.
+# --check then unpacks the package into a scratch folder and checks it: the
+# installed paths against the table below, the unpacked radeff-report on the
+# worked case (the same text as the build tree's tool) and its --graph picture
+# through the installed helper, the desktop entry and metadata, and lintian.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+check=0
+[[ "${1:-}" == "--check" ]] && { check=1; shift; }
+BUILD_DIR="${1:-build-release}"
+
+if [[ -f "$BUILD_DIR/CMakeCache.txt" ]]; then
+  cmake --build "$BUILD_DIR"
+else
+  scripts/setup.sh --package "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release
+fi
+rm -f "$BUILD_DIR"/radeff_*.deb
+(cd "$BUILD_DIR" && cpack -G DEB)
+debs=("$BUILD_DIR"/radeff_*.deb)
+[[ -f "${debs[0]}" ]] || { echo "cpack made no radeff_*.deb in $BUILD_DIR" >&2; exit 1; }
+DEB="${debs[0]}"
+echo "Package: $DEB ($(du -k "$DEB" | cut -f1) KiB)"
+dpkg-deb -f "$DEB" Package Version Section Installed-Size Depends
+((check)) || exit 0
+
+# --- the check ---------------------------------------------------------------
+fail() { echo "package check: $*" >&2; exit 1; }
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+dpkg-deb -x "$DEB" "$scratch/root"
+root="$scratch/root"
+
+# Every file and link the package installs, and no other.
+expected="$scratch/expected"
+cat >"$expected" <<'TABLE'
+usr/bin/radeff
+usr/bin/radeff-report
+usr/libexec/radeff/radeff-report-graph
+usr/share/applications/example.xy0abc.radeff.desktop
+usr/share/doc/radeff/changelog.gz
+usr/share/doc/radeff/copyright
+usr/share/icons/hicolor/128x128/apps/radeff.png
+usr/share/icons/hicolor/16x16/apps/radeff.png
+usr/share/icons/hicolor/256x256/apps/radeff.png
+usr/share/icons/hicolor/32x32/apps/radeff.png
+usr/share/icons/hicolor/48x48/apps/radeff.png
+usr/share/icons/hicolor/64x64/apps/radeff.png
+usr/share/icons/hicolor/scalable/apps/radeff.svg
+usr/share/man/man1/radeff-report.1.gz
+usr/share/man/man1/radeff.1.gz
+usr/share/metainfo/example.xy0abc.radeff.metainfo.xml
+usr/share/radeff/showers.csv
+TABLE
+(cd "$root" && find . -mindepth 1 ! -type d | sed 's|^\./||' | LC_ALL=C sort) >"$scratch/installed"
+diff -u "$expected" "$scratch/installed" || fail "the installed paths differ from the table (- expected, + installed)"
+
+section=$(dpkg-deb -f "$DEB" Section)
+[[ "$section" == hamradio ]] || fail "section is '$section', not hamradio"
+depends=$(dpkg-deb -f "$DEB" Depends)
+for needed in libqt6widgets6 libqt6network6 libc6 fonts-liberation; do
+  [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
+done
+if ldd "$root"/usr/bin/* "$root"/usr/libexec/radeff/* | grep 'not found'; then
+  fail "a shared library of the installed programs is missing"
+fi
+
+# The worked case from the installed tool, as the build tree's tool prints it.
+worked=(--home JN58KH --dx JN41IW --date 1986-12-14 --shower 14 --ra 07:36 --dec 32.2)
+export LC_ALL=C QT_QPA_PLATFORM=offscreen
+"$BUILD_DIR/cli/radeff-report" --color never "${worked[@]}" >"$scratch/built.txt"
+"$root/usr/bin/radeff-report" --color never "${worked[@]}" >"$scratch/installed.txt" ||
+  fail "the installed radeff-report failed on the worked case"
+grep -q 'JN58KH - JN41IW' "$scratch/built.txt" || fail "the build tree's report lacks its path line"
+cmp "$scratch/built.txt" "$scratch/installed.txt" || fail "the installed radeff-report prints another report"
+
+# The picture: the installed tool has no helper beside it and must find the
+# one in libexec; it draws what the build tree's tool draws.
+"$BUILD_DIR/cli/radeff-report" "${worked[@]}" --graph "$scratch/built.png" --best-direction >/dev/null
+"$root/usr/bin/radeff-report" "${worked[@]}" --graph "$scratch/installed.png" --best-direction >/dev/null ||
+  fail "the installed radeff-report --graph failed"
+[[ $(head -c 8 "$scratch/installed.png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] ||
+  fail "--graph wrote no PNG file"
+cmp "$scratch/built.png" "$scratch/installed.png" || fail "the installed tool draws another picture"
+
+desktop-file-validate --no-hints "$root"/usr/share/applications/*.desktop
+appstreamcli validate --no-net --no-color "$root"/usr/share/metainfo/*.metainfo.xml ||
+  fail "the installed metadata does not validate"
+
+# Errors fail the check; warnings are shown.
+lintian --fail-on error --display-info "$DEB" || fail "lintian reports errors"
+echo "Package checked: $DEB"
