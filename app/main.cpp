@@ -25,6 +25,8 @@ void TakeLocaleFormats() {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // Desktops match the windows to the menu entry and its icon by this name.
+  QGuiApplication::setDesktopFileName("example.xy0abc.radeff");
   // Hidden and closed windows never end the program; only the input
   // window's closing does.
   QApplication::setQuitOnLastWindowClosed(false);

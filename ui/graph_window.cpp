@@ -24,7 +24,7 @@ void FitPitch(QLabel* label, const QString& step, double step_pixels) {
   QFont font = label->font();
   font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
   const double natural = QFontMetricsF(font).horizontalAdvance(step);
-  font.setLetterSpacing(QFont::AbsoluteSpacing, (step_pixels - natural) / step.size());
+  font.setLetterSpacing(QFont::AbsoluteSpacing, (step_pixels - natural) / static_cast<double>(step.size()));
   label->setFont(font);
 }
 

@@ -22,7 +22,7 @@ class Sidereal : public ::testing::Test {
 
 struct SiderealCase {
   const char* name;
-  int y, m, d;
+  Integer y, m, d;
   double hour, lon, expected;
   const char* day_number;
   Flag leap;
@@ -49,7 +49,7 @@ TEST_F(Sidereal, WorkedValues) {
 TEST_F(Sidereal, LeapYearsAndDayNumbers) {
   const struct {
     const char* name;
-    int y, m, d;
+    Integer y, m, d;
     const char* day_number;
     Flag leap;
   } cases[] = {
