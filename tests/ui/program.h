@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "core/state.h"
-#include "tests/toolkit/fake_effects.h"
+#include "tests/common/fake_effects.h"
 #include "ui/graph_window.h"
 #include "ui/input_window.h"
 #include "ui/report_box.h"
