@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "tests/common/worked_case.h"
-#include "tests/toolkit/fake_effects.h"
+#include "tests/common/fake_effects.h"
 #include "tests/ui/program.h"
 
 namespace {

@@ -63,10 +63,6 @@ void PreselectShower(ShowerListHost& list) {
   list.SetShowerIndex(month - 1);
 }
 
-bool OwnShowerSelected() {
-  return State.ShowerIndex + 1 == State.ShowerText.UBound();
-}
-
 void TakeOwnShower(std::string_view raText, std::string_view decText) {
   double dec = 0;
   StrictNumber(decText, dec);

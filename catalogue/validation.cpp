@@ -4,14 +4,13 @@
 #include <utility>
 
 #include "core/convert.h"
+#include "core/program.h"
 
 namespace {
 
 BeepHook g_beep;
 
 bool InRange(char c, char lo, char hi) { return c >= lo && c <= hi; }
-
-char Upper(char c) { return InRange(c, 'a', 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // A time of day in the form the window asks for. The platform's time reader
 // would take a few more five-character forms, but the run reads hours and
@@ -31,14 +30,14 @@ void SetBeepHook(BeepHook hook) { g_beep = std::move(hook); }
 
 bool ValidLocator(std::optional<std::string_view> text) {
   if (!text) {
-    if (g_beep) g_beep(800, 200);
+    if (g_beep) g_beep(program::kBeepHertz, program::kBeepMilliseconds);
     return false;
   }
   // Lengths are counted in bytes: a character outside ASCII fails the step
   // it stands in anyway, so the byte count decides the same.
   if (text->size() != 6) return false;
   std::string copy(*text);
-  for (char& c : copy) c = Upper(c);
+  for (char& c : copy) c = AsciiUpper(c);
   const char lo[6] = {'A', 'A', '0', '0', 'A', 'A'};
   const char hi[6] = {'R', 'R', '9', '9', 'X', 'X'};
   for (std::size_t i = 0; i < 6; ++i)

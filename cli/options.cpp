@@ -11,11 +11,33 @@ bool AllDigits(const std::string& text) {
   return true;
 }
 
-bool ParseRow(const std::string& text, int& row) {
-  if (!AllDigits(text) || text.size() > 2) return false;
-  row = std::stoi(text);
-  return row >= 1 && row <= 14;
+// A whole number from lo to hi written with digits only, no more of them
+// than hi has ("014" is no row).
+bool WholeNumber(const std::string& text, int lo, int hi, int& n) {
+  if (!AllDigits(text) || text.size() > std::to_string(hi).size()) return false;
+  n = std::stoi(text);
+  return n >= lo && n <= hi;
 }
+
+// The options that keep their text as it stands; those naming a file refuse
+// an empty one with `empty`.
+struct TextOption {
+  std::string_view name;
+  std::optional<std::string> Options::*field;
+  const char* empty = nullptr;
+};
+constexpr TextOption kTextOptions[] = {
+    {"--home", &Options::home},
+    {"--dx", &Options::dx},
+    {"--date", &Options::date},
+    {"--from", &Options::from},
+    {"--to", &Options::to},
+    {"--ra", &Options::ra},
+    {"--dec", &Options::dec},
+    {"--showers", &Options::showers_file, "--showers takes the name of a shower file"},
+    {"--season-graph", &Options::season_graph, "--season-graph takes the name of a PNG file"},
+    {"--graph", &Options::graph, "--graph takes the name of a PNG file"},
+};
 
 std::string Bad(std::string_view option, const std::string& value, std::string_view what) {
   return std::string(option) + ": '" + value + "' " + std::string(what);
@@ -23,24 +45,19 @@ std::string Bad(std::string_view option, const std::string& value, std::string_v
 
 // Applies one option that takes a value.
 bool Apply(std::string_view name, const std::string& value, Options& o, std::string& error) {
-  if (name == "--home") {
-    o.home = value;
-  } else if (name == "--dx") {
-    o.dx = value;
-  } else if (name == "--date") {
-    o.date = value;
-  } else if (name == "--from") {
-    o.from = value;
-  } else if (name == "--to") {
-    o.to = value;
-  } else if (name == "--ra") {
-    o.ra = value;
-  } else if (name == "--dec") {
-    o.dec = value;
-  } else if (name == "--shower") {
+  for (const TextOption& t : kTextOptions) {
+    if (name != t.name) continue;
+    if (t.empty && value.empty()) {
+      error = t.empty;
+      return false;
+    }
+    o.*t.field = value;
+    return true;
+  }
+  if (name == "--shower") {
     int row = 0;
     if (AllDigits(value)) {
-      if (!ParseRow(value, row)) {
+      if (!WholeNumber(value, 1, 14, row)) {
         error = Bad(name, value, "is not a catalogue row (1 to 14)");
         return false;
       }
@@ -53,36 +70,20 @@ bool Apply(std::string_view name, const std::string& value, Options& o, std::str
       o.shower_key = value;
       o.shower.reset();
     }
-  } else if (name == "--showers") {
-    if (value.empty()) {
-      error = "--showers takes the name of a shower file";
-      return false;
-    }
-    o.showers_file = value;
   } else if (name == "--year") {
-    if (!AllDigits(value) || value.size() > 4 || std::stoi(value) < 1600) {
+    int year = 0;
+    if (!WholeNumber(value, 1600, 9999, year)) {
       error = Bad(name, value, "is not a year (1600 to 9999)");
       return false;
     }
-    o.year = std::stoi(value);
+    o.year = year;
   } else if (name == "--best-direction-table") {
-    if (!AllDigits(value) || value.size() > 4 || std::stoi(value) < 1 || std::stoi(value) > 1440) {
+    int minutes = 0;
+    if (!WholeNumber(value, 1, 1440, minutes)) {
       error = Bad(name, value, "is not a number of minutes (1 to 1440)");
       return false;
     }
-    o.axis_table = std::stoi(value);
-  } else if (name == "--season-graph") {
-    if (value.empty()) {
-      error = "--season-graph takes the name of a PNG file";
-      return false;
-    }
-    o.season_graph = value;
-  } else if (name == "--graph") {
-    if (value.empty()) {
-      error = "--graph takes the name of a PNG file";
-      return false;
-    }
-    o.graph = value;
+    o.axis_table = minutes;
   } else if (name == "--color") {
     if (value == "auto") o.colour = ColourMode::kAuto;
     else if (value == "always") o.colour = ColourMode::kAlways;
@@ -200,17 +201,20 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
 }
 
 std::string UsageText() {
-  return "Usage: radeff-report [options]\n"
+  return std::string("Usage: radeff-report [options]\n"
          "Prints the meteor-scatter efficiency report of one path, day and shower,\n"
          "a plan of many days, or the year's shower peaks.\n"
          "\n"
-         "  --home LOC          home locator (default: the saved settings, else JN58KH)\n"
-         "  --dx LOC            DX locator (default: the saved settings, else IP62OA)\n"
+         "  --home LOC          home locator (default: the saved settings, else ") +
+         program::kHomeLocator + ")\n"
+         "  --dx LOC            DX locator (default: the saved settings, else " +
+         program::kDXLocator + ")\n"
          "  --date YYYY-MM-DD   day of the report (default today)\n"
          "  --shower SHOWER     catalogue row 1-14 (default: the shower of the month),\n"
          "                      or a data-file shower by code or name (GEM, geminids)\n"
          "  --showers FILE      read the showers from FILE, not the shipped data file\n"
-         "  --ra hh:mm          right ascension of the own shower, row 14 (default 07:36)\n"
+         "  --ra hh:mm          right ascension of the own shower, row 14 (default " +
+         program::kOwnShowerRA + ")\n"
          "  --dec DEG           declination of the own shower in degrees (default 32)\n"
          "  --from YYYY-MM-DD   plan the days from this one ...\n"
          "  --to YYYY-MM-DD     ... to this one (at most 366 days): one line a day\n"

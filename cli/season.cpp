@@ -53,12 +53,6 @@ class Host : public ReportingRunHost {
   std::optional<std::string> caption_;
 };
 
-std::string UpperCase(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
 std::string TwoDigits(long long n) {
   char buf[24];
   std::snprintf(buf, sizeof buf, "%02lld", n);
@@ -89,8 +83,8 @@ std::string IsoDate(RunHost::Date d) {
 std::optional<std::string_view> RunDay(const DayInput& in, RunHost::Date date, DayRun& run) {
   // The start-up's defaults, then the catalogue as the input window loads it.
   State.AppVersion = program::kVersion;
-  State.HomeLocator = UpperCase(in.home);
-  State.DXLocator = UpperCase(in.dx);
+  State.HomeLocator = AsciiUpper(in.home);
+  State.DXLocator = AsciiUpper(in.dx);
   State.RAText = program::kOwnShowerRA;
   State.Declination = program::kOwnShowerDeclination;
   ShowerList list(date.month);
@@ -99,16 +93,16 @@ std::optional<std::string_view> RunDay(const DayInput& in, RunHost::Date date, D
   std::optional<std::string> own_ra = in.ra, own_dec = in.dec;
   if (in.shower) {
     const RadiantPosition r = RadiantAt(*in.shower, LongitudeAt(date, 12));
-    State.ShowerIndex = static_cast<Integer>(State.ShowerText.UBound() - 1);
+    State.ShowerIndex = ShowerListIndex(OwnShowerRow());
     State.ShowerText(State.ShowerText.UBound()) = in.shower->name + " (" + in.shower->code + ")";
     own_ra = RightAscensionText(r.ra);
     own_dec = DeclinationText(r.dec);
   } else if (in.row > 0) {
-    State.ShowerIndex = static_cast<Integer>(in.row - 1);
+    State.ShowerIndex = ShowerListIndex(in.row);
   }
   // The shower fields hold the selected row's values; the own shower's are
   // the typed ones.
-  const int row = State.ShowerIndex + 1;
+  const int row = SelectedShowerRow();
   const bool own = OwnShowerSelected();
   const std::string ra = own ? own_ra.value_or(State.ShowerRA(row)) : State.ShowerRA(row);
   const std::string dec = own && own_dec ? *own_dec : SystemNumber(State.ShowerDec(row));

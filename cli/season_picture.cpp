@@ -9,28 +9,19 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cli/offscreen_app.h"
 #include "cli/png_file.h"
 #include "core/graph.h"
 #include "toolkit/geometry.h"
 
 namespace {
 
-void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 QColor FromBgr(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 }  // namespace
 
 bool WriteSeasonPicture(const std::string& path, const SeasonGraph& graph, std::string& error) {
-  int argc = 3;
-  char program[] = "radeff-report";
-  char platform_option[] = "-platform";
-  char platform[] = "offscreen";
-  char* argv[] = {program, platform_option, platform, nullptr};
-  qInstallMessageHandler(QuietMessages);
-  QApplication app(argc, argv);
+  const OffscreenApp app;
   FillRainbowColors();
 
   // The graph window's sizes: its picture is 10815 twips wide and its axis

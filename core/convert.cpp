@@ -1,6 +1,5 @@
 #include "core/convert.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -298,8 +297,7 @@ double LeadingNumber(std::string_view text) {
     }
   }
   if (!any_digit) return 0;
-  if (i < text.size() && (std::toupper(static_cast<unsigned char>(text[i])) == 'E' ||
-                          std::toupper(static_cast<unsigned char>(text[i])) == 'D')) {
+  if (i < text.size() && (AsciiUpper(text[i]) == 'E' || AsciiUpper(text[i]) == 'D')) {
     std::string exp = "e";
     std::size_t j = i + 1;
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) exp.push_back(text[j++]);

@@ -12,6 +12,21 @@
 void SetDecimalSeparator(char separator);
 char DecimalSeparator();
 
+// ASCII upper case: 'a' to 'z' become 'A' to 'Z'; every other byte, UTF-8
+// included, stays as it is, whatever the user's locale.
+inline char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+inline std::string AsciiUpper(std::string text) {
+  for (char& c : text) c = AsciiUpper(c);
+  return text;
+}
+// Equal texts but for the ASCII letters' case.
+inline bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
+  return true;
+}
+
 // Strict number conversion: the whole text, blanks around it allowed, must be
 // an optional sign, digits and at most one locale decimal separator (with at
 // least one digit). Returns false on a conversion error and leaves value alone.

@@ -1,15 +1,14 @@
 #include "core/geometry.h"
 
-#include <cctype>
 #include <cmath>
 
+#include "core/convert.h"
 #include "core/state.h"
 
 namespace {
 
 int Code(std::string_view locator, std::size_t i) {
-  const unsigned char c = i < locator.size() ? static_cast<unsigned char>(locator[i]) : 0;
-  return std::toupper(c);
+  return i < locator.size() ? static_cast<unsigned char>(AsciiUpper(locator[i])) : 0;
 }
 
 }  // namespace

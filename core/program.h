@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/state.h"
+
 namespace program {
 
 inline constexpr const char* kVersion = "1.61";
@@ -25,6 +27,21 @@ inline constexpr int kBeepMilliseconds = 200;
 // XY0ABC" for version "1.61".
 inline std::string Caption(const std::string& version) {
   return "RADEFF V" + version + "    MS Efficiency Calculator by " + kAuthorCall;
+}
+
+// Puts the fixed values and the defaults in force, as the start-up does
+// before it reads the settings file: version and date, the two locators, the
+// own shower's radiant, the update check and the settings file's name.
+// IniPath, which depends on where the program runs, is the caller's.
+inline void PutDefaults() {
+  State.AppVersion = kVersion;
+  State.AppDate = kDate;
+  State.HomeLocator = kHomeLocator;
+  State.DXLocator = kDXLocator;
+  State.RAText = kOwnShowerRA;
+  State.Declination = kOwnShowerDeclination;
+  State.UpdateCheck = kUpdateCheck;
+  State.IniFileName = kIniFileName;
 }
 
 }  // namespace program

@@ -65,7 +65,7 @@ bool ShowerActive(int row) {
 }
 
 void StartCalculation(RunHost& host) {
-  const int row = State.ShowerIndex + 1;
+  const int row = SelectedShowerRow();
   SetRunConstants();
   ReadSelectedDate(host);
   TakeSelectedShower(row);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/convert.h"
 #include "core/solar.h"
 
 namespace {
@@ -12,15 +13,6 @@ constexpr double kDegreesPerDay = 360 / 365.2422;  // the Sun's mean motion
 constexpr const char* kFields[] = {"code",      "name",      "list",  "start_lambda", "end_lambda", "peak_lambda",
                                    "ra",        "dec",       "ra_drift", "dec_drift", "v_inf",      "zhr"};
 constexpr std::size_t kFieldCount = sizeof kFields / sizeof kFields[0];
-
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool SameLetters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (Upper(a[i]) != Upper(b[i])) return false;
-  return true;
-}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -175,8 +167,8 @@ const Shower* FindShower(const std::vector<Shower>& showers, std::string_view ke
   for (const Shower& s : showers) {
     const std::string_view name = s.name;
     const bool daytime = name.substr(0, kDaytime.size()) == kDaytime;
-    if (SameLetters(s.code, key) || SameLetters(name, key) ||
-        (daytime && SameLetters(name.substr(kDaytime.size()), key)))
+    if (SameIgnoringCase(s.code, key) || SameIgnoringCase(name, key) ||
+        (daytime && SameIgnoringCase(name.substr(kDaytime.size()), key)))
       return &s;
   }
   return nullptr;

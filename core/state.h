@@ -106,6 +106,16 @@ struct CalculationState {
 extern CalculationState State;
 void ResetState();
 
+// The catalogue row of the selected shower list entry: rows count from 1,
+// the list from 0, so the row is ShowerIndex + 1 (no selection, -1, gives 0).
+inline int SelectedShowerRow() { return State.ShowerIndex + 1; }
+// The list index that selects catalogue row `row`.
+inline Integer ShowerListIndex(int row) { return static_cast<Integer>(row - 1); }
+// The own shower's catalogue row: the last one.
+inline int OwnShowerRow() { return State.ShowerText.UBound(); }
+// True when the selected list entry is the own shower.
+inline bool OwnShowerSelected() { return SelectedShowerRow() == OwnShowerRow(); }
+
 // The angle constants with the very bits the run gives Pi (4 · arctan 1),
 // RadToDeg (180 / Pi) and DegToRad (Pi / 180). The core computes with these,
 // so that a function called before the first run, while the state members

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "core/convert.h"
+#include "core/program.h"
 #include "core/state.h"
 #include "settings/profile.h"
 #include "settings/settings.h"
@@ -185,13 +186,7 @@ void FuzzProcedures(const std::string& text, bool ticked, Integer shower_index,
   const std::string path = (Folder() / "radeff.ini").string();
   Put(path, text);
   ResetState();
-  State.AppVersion = "1.61";
-  State.HomeLocator = "JN58KH";
-  State.DXLocator = "IP62OA";
-  State.RAText = "07:36";
-  State.Declination = 32;
-  State.UpdateCheck = "on";
-  State.IniFileName = "radeff.ini";
+  program::PutDefaults();
   State.IniPath = path;
   FuzzHost host;
   host.ticked = ticked;
@@ -202,7 +197,7 @@ void FuzzProcedures(const std::string& text, bool ticked, Integer shower_index,
   State.ShowerIndex = shower_index;
   SaveSettings();
   // A pasted own shower, line breaks and all, stays in its own entries.
-  State.RAText = "07:36";
+  State.RAText = program::kOwnShowerRA;
   SaveOwnShower();
   const std::string before = Get(path);
   State.RAText = pasted;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <set>
 
+#include "core/convert.h"
 #include "settings/platform.h"
 
 namespace {
@@ -22,16 +23,7 @@ std::string_view Trim(std::string_view s) {
   return s.substr(b, e - b + 1);
 }
 
-char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameName(std::string_view a, std::string_view b) {
-  a = Trim(a);
-  b = Trim(b);
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (Fold(a[i]) != Fold(b[i])) return false;
-  return true;
-}
+bool SameName(std::string_view a, std::string_view b) { return SameIgnoringCase(Trim(a), Trim(b)); }
 
 bool HasLineBreaker(std::string_view s) { return s.find_first_of(kLineBreakers) != std::string_view::npos; }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/convert.h"
+#include "core/state.h"
 #include "settings/profile.h"
 
 std::string StoredVersion;
@@ -69,16 +70,6 @@ bool FileSingle(std::string_view text, Single& value) {
 }
 
 // ASCII only, whatever the locale: "on" and the file name are ASCII.
-std::string Upper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
-bool OwnShowerSelected() {
-  return State.ShowerIndex + 1 == State.ShowerText.UBound();
-}
-
 // The results window's edge from the file; text that is not a number leaves
 // the variable and the window as they are.
 void ReadEdge(std::string_view key, std::string& saved, void (SettingsHost::*move)(Single)) {
@@ -104,7 +95,7 @@ FileState SettingsFileState() {
       return FileState::kLeftAlone;
   }
   const std::string name = std::filesystem::path(State.IniPath).filename().string();
-  return Upper(name) == Upper(State.IniFileName) ? FileState::kOurs : FileState::kMissing;
+  return AsciiUpper(name) == AsciiUpper(State.IniFileName) ? FileState::kOurs : FileState::kMissing;
 }
 
 // Text that begins with a number, as the leading-number conversion reads one:
@@ -207,7 +198,7 @@ void ReadSettings() {
   ReadEdge("Top", State.SavedTop, &SettingsHost::SetResultsTop);
   State.UpdateCheck = Read("AutoUpdateCheck", "UpdateCheck", State.UpdateCheck);
   // Runs AutoUpdateClick() inside when it changes the box.
-  host.SetAutoUpdateTicked(Upper(State.UpdateCheck) == "ON");
+  host.SetAutoUpdateTicked(AsciiUpper(State.UpdateCheck) == "ON");
 }
 
 void CreateSettingsFile() { CreateSettingsFileKeeping({}); }

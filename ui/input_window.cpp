@@ -277,7 +277,7 @@ void Form3::Calendar1_NewMonthOrYear() {
 
 void Form3::MeteorShower_ComboBox_Click() {
   State.ShowerIndex = static_cast<Integer>(MeteorShower_ComboBox->ListIndex());
-  const int row = State.ShowerIndex + 1;
+  const int row = SelectedShowerRow();
   // Each assignment raises the field's Change when it alters the text.
   Rektaszension_TextBox->setText(QString::fromStdString(State.ShowerRA(row)));
   Deklination_TextBox->setText(QString::fromStdString(SystemNumber(State.ShowerDec(row))));

@@ -24,18 +24,11 @@ double SavedEdge(const std::string& text) {
 }
 
 void SetFixedValuesAndDefaults() {
-  State.AppVersion = program::kVersion;
-  State.AppDate = program::kDate;
+  program::PutDefaults();
   const QString caption = ProgramCaption();
   TheForm2().setWindowTitle(caption);
   TheForm3().setWindowTitle(caption);
   TheForm4().setWindowTitle(caption);
-  State.HomeLocator = program::kHomeLocator;
-  State.DXLocator = program::kDXLocator;
-  State.RAText = program::kOwnShowerRA;
-  State.Declination = program::kOwnShowerDeclination;
-  State.UpdateCheck = program::kUpdateCheck;
-  State.IniFileName = program::kIniFileName;
   State.IniPath = settings_bridge::IniPath(State.IniFileName);
 }
 

@@ -85,13 +85,11 @@ class ResponseReader {
         HeadLine();
         return;
       case Stage::kBody:
+      case Stage::kChunkData:
         BodyBytes();
         return;
       case Stage::kChunkSize:
         ChunkSize();
-        return;
-      case Stage::kChunkData:
-        BodyBytes();
         return;
       case Stage::kChunkEnd: {
         QByteArray line;

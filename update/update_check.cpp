@@ -130,7 +130,7 @@ QString FetchUrlText(const QString& url) {
 }
 
 void UpdateCheckFailed() {
-  tk::Fx().Beep(800, 200);
+  tk::ErrorBeep();
   tk::MsgBox(QStringLiteral("Can't connect. Make sure host and port are correct or even if host "
                             "exists and check your firewall settings."),
              QStringLiteral("Update check is not possible"));
@@ -150,7 +150,7 @@ bool OfferDownloadPage(const QString& versionText, const QString& pageUrl) {
 
 void CheckForUpdatesClicked(const QString& pageAddress) {
   if (CheckForUpdate(pageAddress)) return;
-  tk::Fx().Beep(800, 200);
+  tk::ErrorBeep();
   CenterNextMsgBox();
   tk::MsgBox(QStringLiteral("No updates available. You have the latest version !"),
              QStringLiteral("UpdateCheck"));

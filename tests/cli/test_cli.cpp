@@ -19,6 +19,8 @@
 #include "catalogue/catalogue.h"
 #include "core/showers.h"
 #include "core/solar.h"
+#include "tests/common/reporting_run_host.h"
+#include "tests/common/worked_case.h"
 
 namespace {
 
@@ -62,38 +64,20 @@ Result RunTool(const std::vector<std::string>& args, const std::string& to = "")
   return r;
 }
 
-class NoList : public ShowerListHost {
- public:
-  void ClearShowers() override {}
-  void AppendShower(const std::string&) override {}
-  void SetShowerIndex(int index) override { State.ShowerIndex = static_cast<Integer>(index); }
-  int CalendarMonth() override { return 12; }
-};
-
-class Window : public ReportingRunHost {
- public:
-  using ReportingRunHost::ReportingRunHost;
-  Date ReadCalendar() override { return {1986, 12, 14}; }
-  void ShowResults() override {}
-  void ShowNotActive(const std::string&) override {}
-  void HideNotActive() override {}
-  void ShowNewCalculation() override {}
-};
-
 // The worked case as the results window would hold it, rendered as text.
 std::string WorkedCaseInProcess() {
   ResetState();
   SetShortDatePattern("yyyy-MM-dd");
-  State.RAText = "07:36";
+  State.RAText = worked_case::kRA;
   State.Declination = 32;
-  NoList list;
+  test::NoShowerList list;
   LoadCatalogue(list);
-  State.ShowerIndex = 13;
-  TakeOwnShower("07:36", "32.2");
-  State.HomeLocator = "JN58KH";
-  State.DXLocator = "JN41IW";
+  State.ShowerIndex = worked_case::kOwnShowerRow - 1;
+  TakeOwnShower(worked_case::kRA, "32.2");
+  State.HomeLocator = worked_case::kHome;
+  State.DXLocator = worked_case::kDX;
   ReportRecord record;
-  Window window(record);
+  test::ReportingHost window(record);
   StartCalculation(window);
   return RenderPlain(record.Pieces());
 }

@@ -53,6 +53,27 @@ TEST_F(Convert, LeadingNumber) {
   }
 }
 
+// ASCII letters only: a UTF-8 letter's bytes and the neighbours of 'a' and
+// 'z' stay as they are, whatever the locale.
+TEST(AsciiCase, UpperAndSameIgnoringCase) {
+  EXPECT_EQ(AsciiUpper("jn58kh"), "JN58KH");
+  EXPECT_EQ(AsciiUpper("`az{@AZ["), "`AZ{@AZ[");
+  EXPECT_EQ(AsciiUpper("\xC3\x9F\xC3\xA4\xE4"), "\xC3\x9F\xC3\xA4\xE4");  // "ßä" in UTF-8, Latin-1 'ä'
+  const struct {
+    const char* a;
+    const char* b;
+    bool same;
+  } cases[] = {
+      {"gem", "GEM", true},      {"Geminids", "gEMINIDS", true}, {"gem", "gems", false},
+      {"", "", true},            {"@", "`", false},              {"[", "{", false},
+      {"\xC3\xA4", "\xC3\x84", false},  // 'ä' and 'Ä' in UTF-8
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+    EXPECT_EQ(SameIgnoringCase(c.a, c.b), c.same);
+  }
+}
+
 TEST_F(Convert, SystemNumberAndSignPlace) {
   const struct {
     double value;

@@ -13,6 +13,8 @@
 #include "report/report_sink.h"
 #include "report/report_writer.h"
 #include "catalogue/catalogue.h"
+#include "tests/common/reporting_run_host.h"
+#include "tests/common/worked_case.h"
 
 namespace {
 
@@ -57,43 +59,23 @@ std::size_t Length(const std::string& s) {
   return n;
 }
 
-class TestHost : public ReportingRunHost {
- public:
-  TestHost(ReportSink& sink, Date date) : ReportingRunHost(sink), date_(date) {}
-  Date ReadCalendar() override { return date_; }
-  void ShowResults() override {}
-  void ShowNotActive(const std::string&) override {}
-  void HideNotActive() override {}
-  void ShowNewCalculation() override {}
-
- private:
-  Date date_;
-};
-
-class NoList : public ShowerListHost {
- public:
-  void ClearShowers() override {}
-  void AppendShower(const std::string&) override {}
-  void SetShowerIndex(int index) override { State.ShowerIndex = static_cast<Integer>(index); }
-  int CalendarMonth() override { return 12; }
-};
-
 class Report : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetState();
     SetShortDatePattern("yyyy-MM-dd");
-    State.RAText = "07:36";
-    State.Declination = 32.2;
-    NoList list;
+    State.RAText = worked_case::kRA;
+    State.Declination = worked_case::kDec;
+    test::NoShowerList list;
     LoadCatalogue(list);
-    State.HomeLocator = "JN58KH";
-    State.DXLocator = "JN41IW";
+    State.HomeLocator = worked_case::kHome;
+    State.DXLocator = worked_case::kDX;
   }
   void TearDown() override { SetDecimalSeparator('.'); }
-  std::vector<Line> RunReport(int row, RunHost::Date date = {1986, 12, 14}) {
+  std::vector<Line> RunReport(int row, RunHost::Date date = {worked_case::kYear, worked_case::kMonth,
+                                                             worked_case::kDay}) {
     State.ShowerIndex = static_cast<Integer>(row - 1);
-    TestHost host(record, date);
+    test::ReportingHost host(record, date);
     StartCalculation(host);
     return Lines(record);
   }

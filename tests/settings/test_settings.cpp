@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/convert.h"
+#include "core/program.h"
 #include "core/state.h"
 #include "settings/profile.h"
 #include "settings/settings.h"
@@ -62,13 +63,7 @@ class Settings : public ::testing::Test {
   // The start-up's part before LoadSettings: version, defaults and IniPath.
   void StartUp() {
     ResetState();
-    State.AppVersion = "1.61";
-    State.HomeLocator = "JN58KH";
-    State.DXLocator = "IP62OA";
-    State.RAText = "07:36";
-    State.Declination = 32;
-    State.UpdateCheck = "on";
-    State.IniFileName = "radeff.ini";
+    program::PutDefaults();
     State.IniPath = ini;
     SetSettingsHost(&host);
   }

@@ -6,7 +6,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "tests/toolkit/fake_effects.h"
+#include "tests/common/fake_effects.h"
 #include "toolkit/effects.h"
 #include "toolkit/window.h"
 

@@ -15,7 +15,8 @@
 #include <memory>
 
 #include "core/state.h"
-#include "tests/toolkit/fake_effects.h"
+#include "tests/common/fake_effects.h"
+#include "tests/common/worked_case.h"
 #include "ui/graph_window.h"
 #include "ui/input_window.h"
 #include "ui/report_box.h"
@@ -115,6 +116,6 @@ inline void ClickStart() { QTest::mouseClick(Input().Command1, Qt::LeftButton); 
 inline std::uint32_t FieldBackground() { return tk::ToBgr(QApplication::palette().color(QPalette::Base)); }
 
 constexpr std::uint32_t kYellow = 0x00FFFF;
-constexpr int kOwnShower = 13;  // list index of the last catalogue row
+constexpr int kOwnShower = worked_case::kOwnShowerRow - 1;  // list index of the last catalogue row
 
 }  // namespace test

@@ -16,12 +16,11 @@ using test::Input;
 
 class BackToInputTest : public QObject {
   Q_OBJECT
-  tk::FakeEffects fx_;
-  tk::ScopedEffects install_{fx_};
+  tk::InstalledFakeEffects fx_;
 
  private slots:
   void init() {
-    fx_ = tk::FakeEffects();
+    fx_.Fresh();
     fx_.today = QDate(2025, 4, 21);  // Lyrids
   }
   void cleanupTestCase() { UnloadAllWindows(); }

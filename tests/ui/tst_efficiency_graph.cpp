@@ -47,14 +47,16 @@ void Run(const QDate& day, int shower, const QString& ra = {}, const QString& de
     test::Type(input.Rektaszension_TextBox, ra);
     test::Type(input.Deklination_TextBox, dec);
   }
-  test::Type(input.LocatorHome_TextBox, "JN58KH");
-  test::Type(input.LocatorDX_TextBox, "JN41IW");
+  test::Type(input.LocatorHome_TextBox, worked_case::kHome);
+  test::Type(input.LocatorDX_TextBox, worked_case::kDX);
   test::ClickStart();
   QVERIFY(test::Results().isVisible());
 }
 
 // The worked case: own shower 07:36 / 32.2 on 14 December 1986.
-void RunWorkedCase() { Run(QDate(1986, 12, 14), test::kOwnShower, "07:36", "32.2"); }
+void RunWorkedCase() {
+  Run(QDate(worked_case::kYear, worked_case::kMonth, worked_case::kDay), test::kOwnShower, worked_case::kRA, "32.2");
+}
 
 // The hour of graph column k, summed as the drawing sums it.
 double ColumnHour(int k) {
@@ -105,11 +107,10 @@ int CountColour(const QImage& image, std::uint32_t bgr) {
 
 class EfficiencyGraphTest : public QObject {
   Q_OBJECT
-  tk::FakeEffects fx_;
-  tk::ScopedEffects install_{fx_};
+  tk::InstalledFakeEffects fx_;
 
  private slots:
-  void init() { fx_ = tk::FakeEffects(); }
+  void init() { fx_.Fresh(); }
   void cleanupTestCase() { UnloadAllWindows(); }
 
   void colourOfAPoint_data();

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "core/state.h"
-#include "tests/toolkit/fake_effects.h"
+#include "tests/common/fake_effects.h"
 #include "ui/about_window.h"
 #include "ui/hint_window.h"
 #include "ui/link_label.h"

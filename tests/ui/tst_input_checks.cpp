@@ -18,8 +18,7 @@ tk::TextBox* Field(const QString& name) { return Input().findChild<tk::TextBox*>
 
 class InputChecksTest : public QObject {
   Q_OBJECT
-  tk::FakeEffects fx_;
-  tk::ScopedEffects install_{fx_};
+  tk::InstalledFakeEffects fx_;
 
   // The message box, preceded by its beep, and nothing else.
   void ExpectOnlyMessage(const QString& message) {
@@ -40,7 +39,7 @@ class InputChecksTest : public QObject {
 
  private slots:
   void init() {
-    fx_ = tk::FakeEffects();
+    fx_.Fresh();
     test::StartProgram();
   }
   void cleanupTestCase() { UnloadAllWindows(); }
@@ -136,7 +135,7 @@ class InputChecksTest : public QObject {
     test::ClickStart();
     QCOMPARE(Input().LocatorHome_TextBox->BackColor(), test::kYellow);
 
-    fx_ = tk::FakeEffects();
+    fx_.Fresh();
     test::Type(Input().LocatorHome_TextBox, "JN58KH");
     test::ClickStart();
 

@@ -37,12 +37,11 @@ bool CentredOn(const tk::Window& window, const tk::Window& owner) {
 
 class InputWindowTest : public QObject {
   Q_OBJECT
-  tk::FakeEffects fx_;
-  tk::ScopedEffects install_{fx_};
+  tk::InstalledFakeEffects fx_;
 
  private slots:
   void init() {
-    fx_ = tk::FakeEffects();
+    fx_.Fresh();
     fx_.today = QDate(2025, 4, 21);  // Lyrids, list index 3
   }
   void cleanupTestCase() { UnloadAllWindows(); }

@@ -11,6 +11,7 @@
 #include "core/state.h"
 #include "report/report_sink.h"
 #include "report/report_writer.h"
+#include "tests/common/reporting_run_host.h"
 #include "tests/ui/program.h"
 #include "ui/hint_window.h"
 
@@ -18,30 +19,14 @@ namespace {
 
 using test::Input;
 
-// The same run with the report going into a record.
-class RecordingHost : public ReportingRunHost {
- public:
-  RecordingHost(ReportSink& report, Date date) : ReportingRunHost(report), date_(date) {}
-  Date ReadCalendar() override { return date_; }
-  void ShowResults() override {}
-  void ShowNotActive(const std::string& caption) override { caption_ = caption; }
-  void HideNotActive() override { caption_.clear(); }
-  void ShowNewCalculation() override {}
-  std::string caption_;
-
- private:
-  Date date_;
-};
-
 }  // namespace
 
 class RunTest : public QObject {
   Q_OBJECT
-  tk::FakeEffects fx_;
-  tk::ScopedEffects install_{fx_};
+  tk::InstalledFakeEffects fx_;
 
  private slots:
-  void init() { fx_ = tk::FakeEffects(); }
+  void init() { fx_.Fresh(); }
   void cleanup() { SetDecimalSeparator('.'); }
   void cleanupTestCase() { UnloadAllWindows(); }
 
@@ -92,9 +77,9 @@ class RunTest : public QObject {
 
     // The writer's report of the same run, on the state the window left.
     ReportRecord expected;
-    RecordingHost host(expected, {day.year(), day.month(), day.day()});
+    test::ReportingHost host(expected, {day.year(), day.month(), day.day()});
     StartCalculation(host);
-    QCOMPARE(host.caption_, notActive.toStdString());
+    QCOMPARE(host.caption, notActive.toStdString());
 
     const QString shown = results.RichTextBox1->Text();
     QCOMPARE(shown, QString::fromStdString(expected.Text()));

@@ -72,12 +72,11 @@ QString EdgeText(int twips) { return (twips < 0 ? "-" : " ") + QString::number(q
 
 class SettingsFileTest : public QObject {
   Q_OBJECT
-  tk::FakeEffects fx_;
-  tk::ScopedEffects install_{fx_};
+  tk::InstalledFakeEffects fx_;
 
  private slots:
   void init() {
-    fx_ = tk::FakeEffects();
+    fx_.Fresh();
     fx_.today = QDate(2025, 4, 21);  // Lyrids
   }
   void cleanup() { SetDecimalSeparator('.'); }

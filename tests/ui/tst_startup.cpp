@@ -9,11 +9,10 @@
 
 class StartUpTest : public QObject {
   Q_OBJECT
-  tk::FakeEffects fx_;
-  tk::ScopedEffects install_{fx_};
+  tk::InstalledFakeEffects fx_;
 
  private slots:
-  void init() { fx_ = tk::FakeEffects(); }
+  void init() { fx_.Fresh(); }
   void cleanupTestCase() { UnloadAllWindows(); }
 
   void windowsAndCaptions() {

@@ -44,8 +44,7 @@ tk::Window* Window(const QString& name) {
 
 class WindowLayoutTest : public QObject {
   Q_OBJECT
-  tk::FakeEffects fx_;
-  tk::ScopedEffects install_{fx_};
+  tk::InstalledFakeEffects fx_;
 
  private slots:
   void cleanupTestCase() { UnloadAllWindows(); }

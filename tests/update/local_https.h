@@ -26,7 +26,7 @@
 #include <map>
 #include <memory>
 
-#include "tests/toolkit/fake_effects.h"
+#include "tests/common/fake_effects.h"
 #include "update/https_fetch.h"
 
 namespace testing_https {

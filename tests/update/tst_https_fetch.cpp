@@ -9,6 +9,23 @@
 using namespace std::chrono_literals;
 using testing_https::LocalHttpsServer;
 
+namespace {
+
+struct Timed {
+  bool fetched;
+  qint64 elapsed;  // ms
+};
+
+// One fetch of `address` into `body`, and the milliseconds it took.
+Timed TimedFetch(const QString& address, QByteArray& body) {
+  QElapsedTimer clock;
+  clock.start();
+  const bool fetched = FetchUrlOverHttps(address, body);
+  return {fetched, clock.elapsed()};
+}
+
+}  // namespace
+
 class HttpsFetchTest : public QObject {
   Q_OBJECT
 
@@ -81,11 +98,8 @@ class HttpsFetchTest : public QObject {
     testing_https::SilentServer silent;
     QVERIFY(silent.Start());
     SetHttpsAttemptTimeout(200ms);
-    QElapsedTimer clock;
-    clock.start();
     QByteArray body;
-    const bool fetched = FetchUrlOverHttps(silent.Address(), body);
-    const qint64 elapsed = clock.elapsed();
+    const auto [fetched, elapsed] = TimedFetch(silent.Address(), body);
     SetHttpsAttemptTimeout(3s);
     QVERIFY(!fetched);
     QVERIFY(body.isEmpty());
@@ -159,11 +173,8 @@ class HttpsFetchTest : public QObject {
     trusted_.SetResponse("HTTP/1.1 200 OK\r\n");
     trusted_.SetMode(LocalHttpsServer::Mode::kFlood);
     SetHttpsAttemptTimeout(60s);
-    QElapsedTimer clock;
-    clock.start();
     QByteArray body;
-    const bool fetched = FetchUrlOverHttps(trusted_.Address(), body);
-    const qint64 elapsed = clock.elapsed();
+    const auto [fetched, elapsed] = TimedFetch(trusted_.Address(), body);
     trusted_.SetMode(LocalHttpsServer::Mode::kWhole);
     SetHttpsAttemptTimeout(3s);
     QVERIFY(!fetched);
@@ -177,11 +188,8 @@ class HttpsFetchTest : public QObject {
     trusted_.SetPage(QByteArray(2000, 'x'));
     trusted_.SetMode(LocalHttpsServer::Mode::kTrickle);
     SetHttpsFetchDeadline(std::chrono::steady_clock::now() + 300ms);
-    QElapsedTimer clock;
-    clock.start();
     QByteArray body;
-    const bool fetched = FetchUrlOverHttps(trusted_.Address(), body);
-    const qint64 elapsed = clock.elapsed();
+    const auto [fetched, elapsed] = TimedFetch(trusted_.Address(), body);
     // Past the deadline no fetch starts.
     const int before = trusted_.requests;
     QVERIFY(!FetchUrlOverHttps(trusted_.Address(), body));

@@ -1,7 +1,7 @@
 // The centring armed by CenterNextMsgBox serves exactly the next box.
 #include <QtTest>
 
-#include "tests/toolkit/fake_effects.h"
+#include "tests/common/fake_effects.h"
 #include "update/msgbox_pos.h"
 
 class TestMsgBoxPos : public QObject {

@@ -5,6 +5,7 @@
 //
 //   tk::FakeEffects fx;
 //   tk::ScopedEffects install(fx);     // uninstalled when it goes out of scope
+//                                      // (or tk::InstalledFakeEffects, below)
 //   fx.answers.push_back(tk::MsgResult::Yes);
 //   ... drive the window ...
 //   QCOMPARE(fx.boxes.size(), 1);
@@ -109,6 +110,19 @@ class ScopedEffects {
 
  private:
   Effects* previous_;
+};
+
+// A FakeEffects installed for its own lifetime, as a test object's member;
+// Fresh() starts an empty record before each test function.
+//
+//   tk::InstalledFakeEffects fx_;
+//   void init() { fx_.Fresh(); }
+class InstalledFakeEffects : public FakeEffects {
+ public:
+  void Fresh() { static_cast<FakeEffects&>(*this) = FakeEffects(); }
+
+ private:
+  ScopedEffects install_{*this};
 };
 
 }  // namespace tk
