@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RADEFF: loads the results window, whose load is the start-up that shows
 // the input window. The program ends when the input window is closed.
 #include <QApplication>

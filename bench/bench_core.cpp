@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole day of the graph's work with the core alone, as the graph window
 // and the picture tool ask for it: 480 radiant steps with the colour bands
 // of 361 antenna directions each, plus the 12001 radiant steps of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wall time of the graph buttons on a real display (run it under Xvfb):
 // from the click on "&Efficiency Graph" until its last column is on screen,
 // and from the click on "&Show Best Direction" until the line is on screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report tool's season work with its own engine: a year's plan (366 full
 // day runs, report text and numbers included) for one path and shower, and
 // the year's peaks of the shipped shower file with and without a path.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in meteor shower catalogue: 13 showers and the user's own entry
 // as the last row, loaded into the catalogue tables of the calculation state
 // and into the input window's shower list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks of the texts typed into the input window before a run may start,
 // and the input window's messages for the checks that fail.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // radeff-report-graph: draws the picture itself.
 #include "cli/graph_picture.h"
 

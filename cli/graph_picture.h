@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The efficiency graph of a run as a picture file, drawn without any display.
 // Two builds of the tool share main.cpp: radeff-report, which loads no Qt and
 // so starts at once, and radeff-report-graph, which draws the picture with the

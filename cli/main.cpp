@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // radeff-report: the report of one calculation run in a terminal, a script
 // or a web page; a plan of many days; the year's shower peaks. It runs the
 // same start-up defaults, input checks and run as the program's windows and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt for radeff-report-graph's pictures, started on the offscreen platform
 // only when a picture is asked for: the text report needs neither Qt nor a
 // display.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What radeff-report needs of the operating system, in one place: the POSIX
 // calls live in platform_posix.cpp.
 #pragma once

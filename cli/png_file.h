@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG pictures of the report tool, written so that a failure leaves nothing
 // behind.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The locators the program's windows last saved, read from their settings
 // file without Qt. Read only: the report tool never writes that file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // radeff-report-graph: the season graph, painted with the graph window's
 // palette and fonts.
 #include "cli/season_picture.h"

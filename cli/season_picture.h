@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The season graph as a picture file. radeff-report hands the request to
 // radeff-report-graph, which draws it with Qt; radeff-report itself has only
 // the stand-in that refuses.

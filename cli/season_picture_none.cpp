@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // radeff-report: the season graph is drawn by radeff-report-graph.
 #include "cli/season_picture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number and text conversions, each under one name for the whole program.
 // The decimal separator of the user's locale is a setting of the core: the
 // program sets it once from the system locale; it defaults to the point.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Maidenhead locators and the path between two stations.
 //
 // State read: none (the angle constants are kPi, kDegToRad, kRadToDeg, right

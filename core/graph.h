@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The efficiency graph's steps, free of any window: the moments of its
 // columns, the colour band of each antenna direction, the palette, and the
 // moments of the best-direction line. The graph window, the picture tool and

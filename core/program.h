@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's fixed values and the defaults its start-up puts in force
 // before the settings file is read. The window program and the report tool
 // share them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the shower's radiant stands in the home station's sky, and how well
 // an antenna line is served by it.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One calculation run: the path, the radiant hour by hour, the report and
 // the activity test of the selected shower, on the calculation state.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Meteor showers read from a data file: activity window and peak as solar
 // longitudes, the radiant at the peak and its daily drift.
 #pragma once

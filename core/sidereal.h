@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calendar facts of the chosen date and the local sidereal time at home.
 //
 // State read: SiderealTime reads RunYear, RunMonth, RunDay and TimeTable

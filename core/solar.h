@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Sun's longitude and the calendar: when in a given year the Sun stands
 // at a given ecliptic longitude, which is how meteor shower peaks and
 // activity windows are published.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation state shared by every part of RADEFF: one global record of
 // named variables and eight fixed-bound tables. It lives for the whole program
 // run and is never passed as an argument; engine functions take plain values

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the settings file: the INI reader and editor on any
 // text, the file reader and writer, and the start-up load, save and update
 // check box on any file. Names and values may hold line breaks and NULs.

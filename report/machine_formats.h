@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report tool's output for scripts: CSV with one header line and JSON,
 // numbers as numbers, never colour. The day report, the season planner and
 // the year's peaks each have one record type here and one writer of each

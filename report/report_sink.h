@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the report's text goes, and an in-memory record of it with its
 // renderings for a terminal and a web page.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report of one run: a heading of three sections and one row per hour,
 // fixed-layout text for a fixed-pitch font, every piece in one colour.
 #pragma once

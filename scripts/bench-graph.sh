@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Wall time of the efficiency graph: the core's whole day of graph work
 # (Google Benchmark), the two buttons on an X display (Xvfb), and
 # radeff-report --graph as a whole process (hyperfine). Targets on an idle

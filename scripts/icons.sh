@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the program's icon (data/icons/hicolor/scalable/apps/radeff.svg) to
 # the PNG sizes beside it. Needs rsvg-convert (Debian: librsvg2-bin).
 set -euo pipefail

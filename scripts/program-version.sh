@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that start the program: program_version prints the
 # version the program is built with, from the one place that holds it.
 program_version() {

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of the input and results windows for docs/: starts the program
 # under a virtual X server, takes the input window as it opens, presses Enter
 # (Start Calculation for today and the month's shower) and takes the results

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How long the program takes from its start until the input window is shown
 # (mapped on the X server), under a virtual X server: the median of several
 # runs, in milliseconds. The window is looked for every 10 ms or so, so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file's few calls into the file system, in one place per
 // platform: platform_posix.cpp and platform_windows.cpp. Plain C++: no Qt.
 // Paths are byte strings in the file-system encoding (UTF-8 on Windows).

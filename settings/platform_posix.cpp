@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file's file-system calls on Linux and other POSIX systems.
 #ifndef _WIN32
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file's file-system calls on Windows. Paths arrive in UTF-8 and
 // go to the wide-character functions.
 #ifdef _WIN32

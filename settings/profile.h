@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reader and writer of INI ("profile") files, in the manner of the Windows
 // profile functions. Plain C++: no Qt.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file radeff.ini: the start-up load with its version rule, the
 // complete read, the new file, the save when the results window closes, the
 // single-key writers and the Click of the input window's update check box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Month calendar with the members the input window relies on: Value (the
 // selected date), Year, Month (1-12) and Day (1-31, 0 when no day is
 // selected), and the events Click (a day was clicked), NewMonth and NewYear

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Controls whose behaviour the windows rely on beyond what plain Qt widgets
 // give: a list and a check box that raise Click also when changed from code,
 // a text box with a background colour, and a label with pointer tracking.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every outside effect of the windows goes through one seam: message boxes,
 // the beep, opening a link, fetching a page, today's date, the screen's size
 // and the area windows may take on it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window geometry in twips (1440 to the inch) at 15 twips to the pixel, in
 // Qt's logical pixels so that it scales on HiDPI screens; colours given as
 // 0x00BBGGRR values; fonts by the names the windows were designed with.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture box: a drawing surface with a user coordinate scale, solid dots of
 // a draw width, and a persistent backing image that the box repaints itself
 // from and that single pixels can be read back from. Colours are 0x00BBGGRR.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rich-text control with the operations the report needs: whole text,
 // insertion point, selection length, replace the selection, colour of the
 // selection, background colour. Positions count characters.

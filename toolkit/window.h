@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A top-level window of the program: the program's icon, fixed border
 // without minimise and maximise buttons, geometry of the OUTER frame in twips as the windows were
 // designed, background colour, and the load / query-unload events.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmInfo, the about window: the program's name, version and date, a credit
 // line, and links to the author's home page and e-mail address. Opened not
 // modal, centred on the window whose "&About" menu was chosen; its Ok button

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The efficiency graph of the last calculation run and the best-direction
 // line over it, drawn on the graph window Form2. The results window's
 // "&Efficiency Graph" and "&Show Best Direction" buttons lead here (their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph on screen: the results window's "&Efficiency Graph" and
 // "&Show Best Direction" buttons and the drawing that lets events run
 // between its columns. Kept apart from the drawing itself, which the picture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form2, the efficiency graph window: the picture of the day's efficiency
 // over hours and antenna azimuths, with its direction labels, hour axis,
 // colour scale and notices. The start-up prepares it hidden; it opens beside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form2's ties to the other windows: where it opens and what its closing
 // does. Apart from its layout, which the picture tool uses on a window of
 // its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmIbo, the hint window of the own meteor shower: where to type the
 // radiant, and a link to an external meteor shower calendar. Opened not
 // modal, centred on the input window, when the own shower is selected, and

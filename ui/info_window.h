@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the about and hint windows share beyond their links: each is made on
 // its first showing, discarded when the user closes it, and shown centred
 // over the window that opens it.

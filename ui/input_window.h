@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form3, the input window: the day in a month calendar, the home and DX
 // locators, the meteor shower (a catalogue entry or the own shower with a
 // typed radiant) and the update option. "&Start Calculation" checks the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the link labels of the about and hint windows share: a label showing
 // an address in blue that is underlined while the pointer is over its text,
 // and opens the address through the effects seam when clicked there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The addresses behind the program's links, all in this one place.
 #pragma once
 

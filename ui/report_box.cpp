@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/report_box.h"
 
 ReportBox::ReportBox(QWidget* parent) : tk::RichTextBox(parent) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results window's rich-text control as the report writer's sink. The
 // user can select and copy the report but not change it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form4, the results window and the program's start-up object: loading it
 // runs the start-up. It shows the report of a run, the notice when the shower
 // is not active, and leads back to the input window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the settings file lives, and the windows as the settings procedures
 // see them: the entries below install them before they read or write. The
 // single-key writes (SaveLocators, SaveOwnShower) need no windows and are

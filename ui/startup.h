@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up: the program's fixed values and defaults, the settings, the
 // graph and input windows prepared, the shower catalogue loaded, the input
 // window shown and the results window hidden. It runs when the results

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's windows. Each is created the first time any code touches it
 // and runs its load handler at that moment; the results window's load is the
 // start-up. The graph window is discarded when it is closed and created

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's HTTPS client: fetches one page with the server's certificate
 // verified, blocking the caller the way the update check expects. The
 // application installs FetchUrlOverHttps as the seam's page fetcher.

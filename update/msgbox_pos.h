@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes that answer a user's action open centred on the program's
 // active window. The caller arms the centring just before showing the box
 // through tk::MsgBox; the arming serves that one box and is then gone.

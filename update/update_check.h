@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update check: fetches the program's update page, reads the published
 // version that follows the marker ">RADEFF V" and offers the page when that
 // version is higher than the program's own. Every message, beep, link and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // radeff-report --graph: the graph window's client area as a PNG file, made
 // without a display, read back here.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A recording stand-in for the outside effects, for tests: message boxes are
 // recorded and answered from a queue, beeps and opened addresses recorded,
 // pages served from a field, today's date, the screen size and the area for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A RunHost that stands for the input window's calendar and the results
 // window: it gives the worked case's day and records, in order, what the run
 // asks of it. For the tests of the run in every folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run whose report goes into a sink, with the input window's calendar
 // standing at a fixed day (the worked case's unless told), and a shower list
 // that keeps only the selection. For the tests that compare reports: the

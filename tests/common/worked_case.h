@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worked case that the tests of every folder share: JN58KH to JN41IW on
 // 14 December 1986, the own shower (catalogue row 14) at 07:36, +32.2°.
 // Plain C++: the core's tests, the window tests, the command-line tests and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cross-checks against ERFA (the IAU's SOFA routines), an implementation
 // independent of ours, and against the haversine and atan2 forms of the
 // path: sidereal time, the radiant's place in the sky, the path.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random inputs over the whole domain: every core result finite and in range.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh folder per test and whole-file helpers for the settings tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture box: user scale, dots of a draw width, the persistent image
 // and reading pixels back from it.
 #include <QPaintEvent>

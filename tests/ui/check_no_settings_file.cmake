@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when FILE exists: a window test has written the settings file beside
 # the test programs instead of in a temporary folder of its own.
 if(EXISTS "${FILE}")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting the program's windows afresh for a test, with the recording
 // effects in force and its settings file in a temporary folder of its own,
 // and the few steps that every window test takes.

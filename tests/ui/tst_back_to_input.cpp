@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leaving the results window, by "&New Calculation" or by closing it, runs
 // the start-up again: the input window returns with today's date and the
 // month's shower. Closing the input window ends the program.

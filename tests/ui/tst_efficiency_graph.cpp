@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The efficiency graph and the best-direction line, driven through the
 // results window's buttons after a calculation run.
 #include <QFontMetricsF>

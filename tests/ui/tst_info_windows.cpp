@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about and hint windows: their texts, their placing, and the links'
 // pointer test, underline and opening through the effects seam.
 #include <QPlainTextEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "&Start Calculation" with input that fails a check: one beep, at most one
 // yellow field, one centred message box, and no run.
 #include <QTest>

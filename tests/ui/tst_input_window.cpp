@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input window between start-up and Start: the calendar's events, the
 // shower list and its two fields, the own shower, the menu and the keyboard.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A calculation from the input window: the results window shows exactly the
 // report that the report writer makes for the same input, in its colours.
 #include <QAccessible>

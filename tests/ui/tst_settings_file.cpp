@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file as the windows use it: what survives a restart, the first
 // start without a file, the update check box and button, and which input
 // writes which keys.

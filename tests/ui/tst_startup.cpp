@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up: what the user sees when the program has started.
 #include <QGroupBox>
 #include <QLabel>

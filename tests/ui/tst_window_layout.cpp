@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every control of the five windows lies inside its container, and so inside
 // its window's client area, but for the few the windows were designed with
 // reaching past an edge.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test support for the update tests: certificates made at test time with the
 // openssl command-line tool, a small HTTPS server on 127.0.0.1 that runs in
 // the test's own thread (the client's wait loop serves it), a server that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HTTPS client against servers of its own on 127.0.0.1: what counts as a
 // fetched page, the certificate check, the time limit and the size bound.
 #include <QElapsedTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The centring armed by CenterNextMsgBox serves exactly the next box.
 #include <QtTest>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update check end to end: the real HTTPS client against a page served on
 // 127.0.0.1, with the boxes, beeps and links recorded by a fake seam.
 #include <QElapsedTimer>
