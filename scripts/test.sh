@@ -24,7 +24,9 @@ step "tests" ctest --test-dir build --output-on-failure -j "$JOBS"
 
 step "package" scripts/package.sh --check build
 
-scripts/setup.sh build-asan -DRADEFF_SANITIZE=ON -DRADEFF_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
+# This build also turns on the strict warnings (conversions, shadowing,
+# C-style casts), as errors.
+scripts/setup.sh build-asan -DRADEFF_SANITIZE=ON -DRADEFF_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug -DRADEFF_STRICT_WARNINGS=ON
 # Leaks are checked; what Qt and the libraries under it keep until the
 # process ends is listed in scripts/lsan.supp.
 step "tests under the sanitizers" \
