@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "catalogue/validation.h"
 #include "core/convert.h"
 #include "core/sidereal.h"
-#include "catalogue/validation.h"
 #include "toolkit/effects.h"
 #include "ui/windows.h"
 #include "update/https_fetch.h"

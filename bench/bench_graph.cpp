@@ -14,16 +14,14 @@
 #include <cstdlib>
 #include <vector>
 
-#include "tests/common/worked_case.h"
 #include "tests/common/fake_effects.h"
+#include "tests/common/worked_case.h"
 #include "tests/ui/program.h"
 
 namespace {
 
 // A round trip to the display server: what was sent before has been drawn.
-void WaitForScreen(QWidget& window) {
-  window.screen()->grabWindow(window.winId(), 0, 0, 1, 1);
-}
+void WaitForScreen(QWidget& window) { window.screen()->grabWindow(window.winId(), 0, 0, 1, 1); }
 
 double Press(QPushButton* button, QWidget& shown_in) {
   QElapsedTimer timer;

@@ -53,8 +53,7 @@ void WriteRows() {
 
 void LoadCatalogue(ShowerListHost& list) {
   WriteRows();
-  for (int i = State.ShowerText.LBound(); i <= State.ShowerText.UBound(); ++i)
-    list.AppendShower(State.ShowerText(i));
+  for (int i = State.ShowerText.LBound(); i <= State.ShowerText.UBound(); ++i) list.AppendShower(State.ShowerText(i));
   PreselectShower(list);
 }
 

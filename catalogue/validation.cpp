@@ -73,11 +73,16 @@ std::optional<CheckedInput> FirstFailedInput(InputSource& source) {
 
 std::string_view InputMessageFor(CheckedInput field) {
   switch (field) {
-    case CheckedInput::kDay: return InputMessage::kSelectDay;
-    case CheckedInput::kHomeLocator: return InputMessage::kHomeLocator;
-    case CheckedInput::kDXLocator: return InputMessage::kDXLocator;
-    case CheckedInput::kRightAscension: return InputMessage::kRightAscension;
-    case CheckedInput::kDeclination: break;
+    case CheckedInput::kDay:
+      return InputMessage::kSelectDay;
+    case CheckedInput::kHomeLocator:
+      return InputMessage::kHomeLocator;
+    case CheckedInput::kDXLocator:
+      return InputMessage::kDXLocator;
+    case CheckedInput::kRightAscension:
+      return InputMessage::kRightAscension;
+    case CheckedInput::kDeclination:
+      break;
   }
   return InputMessage::kDeclination;
 }

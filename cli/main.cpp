@@ -20,8 +20,8 @@
 #include "cli/options.h"
 #include "cli/platform.h"
 #include "cli/saved_locators.h"
-#include "cli/season_picture.h"
 #include "cli/season.h"
+#include "cli/season_picture.h"
 #include "core/convert.h"
 #include "core/program.h"
 #include "core/showers.h"
@@ -91,19 +91,18 @@ bool UseColour(ColourMode mode) {
 }
 
 std::string HtmlPage(const ReportRecord& report, const std::optional<std::string>& caption) {
-  std::string page =
-      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-      EscapeHtml(program::Caption(program::kVersion)) +
-      "</title>\n<style>\n"
-      "body { background: #ffffff; color: #000000; }\n"
-      "pre { font-family: \"Courier New\", Courier, monospace; font-size: 9.75pt; font-weight: bold; }\n"
-      "p.inactive { color: #ff0000; font-family: sans-serif; font-size: 13.5pt; font-weight: bold; "
-      "white-space: pre; }\n"
-      "</style>\n</head>\n<body>\n"
-      // A line end right after <pre> is dropped by the parser; this one keeps
-      // the report's own first, empty line.
-      "<pre>\n" +
-      RenderHtmlPre(report.Pieces()) + "</pre>\n";
+  std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+                     EscapeHtml(program::Caption(program::kVersion)) +
+                     "</title>\n<style>\n"
+                     "body { background: #ffffff; color: #000000; }\n"
+                     "pre { font-family: \"Courier New\", Courier, monospace; font-size: 9.75pt; font-weight: bold; }\n"
+                     "p.inactive { color: #ff0000; font-family: sans-serif; font-size: 13.5pt; font-weight: bold; "
+                     "white-space: pre; }\n"
+                     "</style>\n</head>\n<body>\n"
+                     // A line end right after <pre> is dropped by the parser; this one keeps
+                     // the report's own first, empty line.
+                     "<pre>\n" +
+                     RenderHtmlPre(report.Pieces()) + "</pre>\n";
   if (caption) page += "<p class=\"inactive\">" + EscapeHtml(*caption) + "</p>\n";
   return page + "</body>\n</html>\n";
 }
@@ -178,8 +177,8 @@ int FailedCheck(std::string_view fault, const Given& g, const Options& o) {
 
 std::string PlanText(const DayRun& first, const std::vector<PlanLine>& lines, bool colour) {
   const PathNumbers& p = first.numbers.path;
-  std::string out = p.home + " - " + p.dx + "   QRB = " + std::to_string(p.qrb_km) + " km   QTF = " +
-                    std::to_string(p.qtf_deg) + "°   " + first.numbers.shower + "\n\n";
+  std::string out = p.home + " - " + p.dx + "   QRB = " + std::to_string(p.qrb_km) +
+                    " km   QTF = " + std::to_string(p.qtf_deg) + "°   " + first.numbers.shower + "\n\n";
   out += "Date        Active  GMT  Eff%  Beam  Hours at 50 % or more\n";
   for (const PlanLine& l : lines) {
     char buf[96];
@@ -255,8 +254,8 @@ std::string AxisText(const DayNumbers& day, int minutes, const std::vector<AxisR
 
 int Run(const Options& o) {
   // Locators: the options, else the saved settings, else the defaults.
-  const SavedLocators saved = ReadSavedLocators(
-      SavedSettingsFile(ToolFolder(), EnvironmentValue("XDG_CONFIG_HOME"), EnvironmentValue("HOME")));
+  const SavedLocators saved =
+      ReadSavedLocators(SavedSettingsFile(ToolFolder(), EnvironmentValue("XDG_CONFIG_HOME"), EnvironmentValue("HOME")));
   Given given;
   given.home = o.home ? *o.home : saved.home.value_or(program::kHomeLocator);
   given.dx = o.dx ? *o.dx : saved.dx.value_or(program::kDXLocator);
@@ -293,9 +292,12 @@ int Run(const Options& o) {
         return FailedCheck(*fault, given, o);
     }
     const std::vector<PeakLine> peaks = YearPeaks(showers, year, path ? &input : nullptr);
-    if (o.format == OutputFormat::kCsv) Out(PeaksCsv(peaks));
-    else if (o.format == OutputFormat::kJson) Out(PeaksJson(year, peaks));
-    else Out(PeaksText(year, peaks, colour));
+    if (o.format == OutputFormat::kCsv)
+      Out(PeaksCsv(peaks));
+    else if (o.format == OutputFormat::kJson)
+      Out(PeaksJson(year, peaks));
+    else
+      Out(PeaksText(year, peaks, colour));
     return Finish(0);
   }
 
@@ -306,8 +308,7 @@ int Run(const Options& o) {
     const std::vector<RunHost::Date> days = DaysBetween(from, to);
     if (days.empty()) return BadInput("--to: '" + *o.to + "' is before --from '" + *o.from + "'");
     if (days.size() > kMostDays)
-      return BadInput("--to: '" + *o.to + "' makes " + std::to_string(days.size()) +
-                      " days; a plan takes at most 366");
+      return BadInput("--to: '" + *o.to + "' makes " + std::to_string(days.size()) + " days; a plan takes at most 366");
     std::vector<PlanLine> lines;
     DayRun first;
     SeasonGraph graph;
@@ -323,9 +324,12 @@ int Run(const Options& o) {
       }
       if (lines.size() == 1) first = std::move(run);
     }
-    if (o.format == OutputFormat::kCsv) Out(PlanCsv(lines));
-    else if (o.format == OutputFormat::kJson) Out(PlanJson(first.numbers.shower, first.numbers.path, lines));
-    else Out(PlanText(first, lines, colour));
+    if (o.format == OutputFormat::kCsv)
+      Out(PlanCsv(lines));
+    else if (o.format == OutputFormat::kJson)
+      Out(PlanJson(first.numbers.shower, first.numbers.path, lines));
+    else
+      Out(PlanText(first, lines, colour));
     const int status = Finish(0);
     if (status != 0 || !o.season_graph) return status;
     const PathNumbers& p = first.numbers.path;
@@ -348,16 +352,27 @@ int Run(const Options& o) {
   if (const auto fault = RunDay(input, date, run)) return FailedCheck(*fault, given, o);
   if (o.axis_table) {
     const std::vector<AxisRow> rows = BestDirectionTable(*o.axis_table);
-    if (o.format == OutputFormat::kCsv) Out(AxisCsv(rows));
-    else if (o.format == OutputFormat::kJson) Out(AxisJson(run.numbers, *o.axis_table, rows));
-    else Out(AxisText(run.numbers, *o.axis_table, rows));
+    if (o.format == OutputFormat::kCsv)
+      Out(AxisCsv(rows));
+    else if (o.format == OutputFormat::kJson)
+      Out(AxisJson(run.numbers, *o.axis_table, rows));
+    else
+      Out(AxisText(run.numbers, *o.axis_table, rows));
     return Finish(0);
   }
   switch (o.format) {
-    case OutputFormat::kHtml: Out(HtmlPage(run.report, run.caption)); break;
-    case OutputFormat::kCsv: Out(DayCsv(run.numbers)); break;
-    case OutputFormat::kJson: Out(DayJson(run.numbers)); break;
-    case OutputFormat::kText: Out(TextOutput(run.report, run.caption, colour)); break;
+    case OutputFormat::kHtml:
+      Out(HtmlPage(run.report, run.caption));
+      break;
+    case OutputFormat::kCsv:
+      Out(DayCsv(run.numbers));
+      break;
+    case OutputFormat::kJson:
+      Out(DayJson(run.numbers));
+      break;
+    case OutputFormat::kText:
+      Out(TextOutput(run.report, run.caption, colour));
+      break;
   }
   const int status = Finish(0);
   if (status != 0) return status;

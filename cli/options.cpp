@@ -86,18 +86,25 @@ bool Apply(std::string_view name, const std::string& value, Options& o, std::str
     }
     o.axis_table = minutes;
   } else if (name == "--color") {
-    if (value == "auto") o.colour = ColourMode::kAuto;
-    else if (value == "always") o.colour = ColourMode::kAlways;
-    else if (value == "never") o.colour = ColourMode::kNever;
+    if (value == "auto")
+      o.colour = ColourMode::kAuto;
+    else if (value == "always")
+      o.colour = ColourMode::kAlways;
+    else if (value == "never")
+      o.colour = ColourMode::kNever;
     else {
       error = Bad(name, value, "is not auto, always or never");
       return false;
     }
   } else if (name == "--format") {
-    if (value == "text") o.format = OutputFormat::kText;
-    else if (value == "html") o.format = OutputFormat::kHtml;
-    else if (value == "csv") o.format = OutputFormat::kCsv;
-    else if (value == "json") o.format = OutputFormat::kJson;
+    if (value == "text")
+      o.format = OutputFormat::kText;
+    else if (value == "html")
+      o.format = OutputFormat::kHtml;
+    else if (value == "csv")
+      o.format = OutputFormat::kCsv;
+    else if (value == "json")
+      o.format = OutputFormat::kJson;
     else {
       error = Bad(name, value, "is not text, html, csv or json");
       return false;
@@ -110,9 +117,9 @@ bool Apply(std::string_view name, const std::string& value, Options& o, std::str
 }
 
 bool TakesValue(std::string_view name) {
-  for (std::string_view n : {"--home", "--dx", "--date", "--shower", "--showers", "--ra", "--dec", "--color",
-                             "--format", "--graph", "--year", "--from", "--to", "--best-direction-table",
-                             "--season-graph"})
+  for (std::string_view n :
+       {"--home", "--dx", "--date", "--shower", "--showers", "--ra", "--dec", "--color", "--format", "--graph",
+        "--year", "--from", "--to", "--best-direction-table", "--season-graph"})
     if (name == n) return true;
   return false;
 }
@@ -202,20 +209,24 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
 }
 
 std::string UsageText() {
-  return std::string("Usage: radeff-report [options]\n"
-         "Prints the meteor-scatter efficiency report of one path, day and shower,\n"
-         "a plan of many days, or the year's shower peaks.\n"
-         "\n"
-         "  --home LOC          home locator (default: the saved settings, else ") +
-         program::kHomeLocator + ")\n"
+  return std::string(
+             "Usage: radeff-report [options]\n"
+             "Prints the meteor-scatter efficiency report of one path, day and shower,\n"
+             "a plan of many days, or the year's shower peaks.\n"
+             "\n"
+             "  --home LOC          home locator (default: the saved settings, else ") +
+         program::kHomeLocator +
+         ")\n"
          "  --dx LOC            DX locator (default: the saved settings, else " +
-         program::kDXLocator + ")\n"
+         program::kDXLocator +
+         ")\n"
          "  --date YYYY-MM-DD   day of the report (default today)\n"
          "  --shower SHOWER     catalogue row 1-14 (default: the shower of the month),\n"
          "                      or a data-file shower by code or name (GEM, geminids)\n"
          "  --showers FILE      read the showers from FILE, not the shipped data file\n"
          "  --ra hh:mm          right ascension of the own shower, row 14 (default " +
-         program::kOwnShowerRA + ")\n"
+         program::kOwnShowerRA +
+         ")\n"
          "  --dec DEG           declination of the own shower in degrees (default 32)\n"
          "  --from YYYY-MM-DD   plan the days from this one ...\n"
          "  --to YYYY-MM-DD     ... to this one (at most 366 days): one line a day\n"

@@ -14,20 +14,20 @@ struct Options {
   // Locators; when absent, the saved settings file's, else the program's
   // defaults.
   std::optional<std::string> home, dx;
-  std::optional<std::string> date;  // "YYYY-MM-DD"; today when absent
-  std::optional<int> shower;        // catalogue row 1-14
+  std::optional<std::string> date;        // "YYYY-MM-DD"; today when absent
+  std::optional<int> shower;              // catalogue row 1-14
   std::optional<std::string> shower_key;  // a data-file shower's code or name
   std::optional<std::string> showers_file;
-  std::optional<std::string> ra;    // own shower only
+  std::optional<std::string> ra;  // own shower only
   std::optional<std::string> dec;
   bool peaks = false;
-  std::optional<int> year;          // of --peaks; this year when absent
+  std::optional<int> year;              // of --peaks; this year when absent
   std::optional<std::string> from, to;  // the planner's days, "YYYY-MM-DD"
   ColourMode colour = ColourMode::kAuto;
   OutputFormat format = OutputFormat::kText;
-  std::optional<std::string> graph;  // PNG file for the efficiency graph
-  bool best_direction = false;       // with the best-direction line
-  std::optional<int> axis_table;     // --best-direction-table MINUTES
+  std::optional<std::string> graph;         // PNG file for the efficiency graph
+  bool best_direction = false;              // with the best-direction line
+  std::optional<int> axis_table;            // --best-direction-table MINUTES
   std::optional<std::string> season_graph;  // PNG file of the planner's days
   bool help = false;
   bool version = false;

@@ -120,8 +120,10 @@ std::optional<std::string_view> RunDay(const DayInput& in, RunHost::Date date, D
     const double noon = LongitudeAt(date, 12);
     const bool active = ShowerActiveBetween(*in.shower, noon, noon);
     State.ShowerInactive = active ? kFalse : kTrue;
-    if (active) host.HideNotActive();
-    else host.ShowNotActive(NotActiveCaption());
+    if (active)
+      host.HideNotActive();
+    else
+      host.ShowNotActive(NotActiveCaption());
   }
   run.caption = host.Caption();
   DayNumbers& n = run.numbers;

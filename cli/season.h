@@ -18,9 +18,9 @@
 // row 14 with the own shower's typed texts) or a shower of the data file.
 struct DayInput {
   std::string home, dx;
-  int row = 0;                       // catalogue row; 0: the month's shower
+  int row = 0;                         // catalogue row; 0: the month's shower
   std::optional<std::string> ra, dec;  // own shower's texts, row 14 only
-  const Shower* shower = nullptr;    // a data-file shower in place of a row
+  const Shower* shower = nullptr;      // a data-file shower in place of a row
 };
 
 struct DayRun {
@@ -58,10 +58,10 @@ std::vector<AxisRow> BestDirectionTable(int minutes);
 // efficiency graph's moments, on its 16-colour scale.
 struct SeasonGraph {
   std::string title;
-  std::vector<std::string> dates;                // YYYY-MM-DD, one a row
-  std::vector<std::vector<std::int8_t>> bands;   // a row's bands, kNoBand black
-  std::vector<bool> peak;                        // the shower's peak falls in the day
-  std::vector<bool> active;                      // the shower is active on the day
+  std::vector<std::string> dates;               // YYYY-MM-DD, one a row
+  std::vector<std::vector<std::int8_t>> bands;  // a row's bands, kNoBand black
+  std::vector<bool> peak;                       // the shower's peak falls in the day
+  std::vector<bool> active;                     // the shower is active on the day
 };
 
 // The row of the day just run: the graph's column walk, each moment's

@@ -3,8 +3,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -16,9 +16,8 @@ char g_decimal_separator = '.';
 // by a power of ten up to 10^22 is one correctly rounded operation on exact
 // operands. Returns false when the text needs the general reader.
 bool ParseFast(const char* first, const char* last, double& value) {
-  static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   bool negative = false;
   if (first != last && (*first == '-' || *first == '+')) negative = *first++ == '-';
   std::uint64_t mantissa = 0;
@@ -107,8 +106,7 @@ Decimal ToDecimal(double value, int significant) {
   for (const char* p = buf; p < r.ptr && *p != 'e'; ++p)
     if (IsDigit(*p)) ++shortest_digits;
   if (shortest_digits > significant)
-    r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
-                      significant - 1);
+    r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significant - 1);
   const char* p = buf;
   char digits[24];
   std::size_t n = 0;
@@ -161,8 +159,7 @@ bool RenderSevenDigits(double value, char separator, bool leading_zero, std::str
 
 // Renders |value| the way the program shows numbers: fixed between 1e-4 and
 // 10^significant, scientific outside. leading_zero controls "0.5" vs ".5".
-std::string Render(double value, int significant, char separator,
-                   bool leading_zero) {
+std::string Render(double value, int significant, char separator, bool leading_zero) {
   if (std::string fast; significant >= 7 && RenderSevenDigits(value, separator, leading_zero, fast)) return fast;
   const Decimal d = ToDecimal(value, significant);
   if (d.digits == "0") return "0";
@@ -174,8 +171,7 @@ std::string Render(double value, int significant, char separator,
       out.append(d.digits, 1);
     }
     char exp[16];
-    std::snprintf(exp, sizeof exp, "E%c%02d", d.exp10 < 0 ? '-' : '+',
-                  std::abs(d.exp10));
+    std::snprintf(exp, sizeof exp, "E%c%02d", d.exp10 < 0 ? '-' : '+', std::abs(d.exp10));
     out += exp;
     return out;
   }
@@ -199,8 +195,7 @@ std::string Render(double value, int significant, char separator,
 }
 
 std::string SystemText(double value, int significant) {
-  const std::string body =
-      Render(value, significant, g_decimal_separator, true);
+  const std::string body = Render(value, significant, g_decimal_separator, true);
   return (value < 0 && body != "0") ? "-" + body : body;
 }
 
@@ -211,8 +206,7 @@ std::string SignPlaceText(double value, int significant) {
 
 // Rounds a non-negative decimal string "iii.fff" half away from zero to
 // `places` decimals; returns integer part and fraction digits.
-void RoundDecimal(double magnitude, int places, std::string& int_part,
-                  std::string& frac_part) {
+void RoundDecimal(double magnitude, int places, std::string& int_part, std::string& frac_part) {
   const Decimal d = ToDecimal(magnitude, 15);
   // Lay the digits out with a fixed point: units digit at index `point - 1`.
   std::string digits = d.digits;
@@ -282,8 +276,7 @@ double LeadingNumber(std::string_view text) {
     while (i < text.size() && (IsBlank(text[i]) || text[i] == '\n')) ++i;
   };
   skip();
-  if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-    normal.push_back(text[i++]);
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) normal.push_back(text[i++]);
   bool any_digit = false, seen_point = false;
   for (skip(); i < text.size(); ++i, skip()) {
     const char c = text[i];
@@ -326,7 +319,6 @@ double SystemNumberValue(std::string_view text) {
 std::string SignPlace(double value) { return SignPlaceText(value, 15); }
 std::string SignPlace(float value) { return SignPlaceText(value, 7); }
 
-
 std::string Format00(double value) {
   std::string int_part, frac_part;
   RoundDecimal(std::fabs(value), 0, int_part, frac_part);
@@ -347,8 +339,7 @@ std::string Format00_0(double value) {
 // the rounding and the division by an exact power of ten are each correctly
 // rounded; smaller values take the decimal conversion.
 double RoundTo7Digits(float value) {
-  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4,  1e5,
-                                      1e6, 1e7, 1e8, 1e9, 1e10, 1e11};
+  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11};
   const double v = value;
   const double a = std::fabs(v);
   if (a >= 1e-5 && a < 1e7) {
@@ -365,4 +356,3 @@ double RoundTo7Digits(float value) {
   ParseC(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)), rounded);
   return rounded;
 }
-

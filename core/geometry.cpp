@@ -23,8 +23,7 @@ double LocatorLongitude(std::string_view locator) {
 double LocatorLatitude(std::string_view locator) {
   const int field = (Code(locator, 1) - 65) * 10 - 90;
   const int square = Code(locator, 3) - '0';
-  return ((field + static_cast<double>(square)) + (Code(locator, 5) - 65) / 24.0) +
-         1.0 / 48.0;
+  return ((field + static_cast<double>(square)) + (Code(locator, 5) - 65) / 24.0) + 1.0 / 48.0;
 }
 
 double PathDistance(double lon1, double lat1, double lon2, double lat2) {

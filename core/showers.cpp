@@ -11,8 +11,8 @@ namespace {
 
 constexpr double kDegreesPerDay = 360 / 365.2422;  // the Sun's mean motion
 
-constexpr const char* kFields[] = {"code",      "name",      "list",  "start_lambda", "end_lambda", "peak_lambda",
-                                   "ra",        "dec",       "ra_drift", "dec_drift", "v_inf",      "zhr"};
+constexpr const char* kFields[] = {"code", "name", "list",     "start_lambda", "end_lambda", "peak_lambda",
+                                   "ra",   "dec",  "ra_drift", "dec_drift",    "v_inf",      "zhr"};
 constexpr std::size_t kFieldCount = sizeof kFields / sizeof kFields[0];
 
 std::string_view Trim(std::string_view s) {
@@ -38,8 +38,10 @@ bool ReadNumber(std::string_view s, double& value) {
   std::size_t i = s[0] == '-' || s[0] == '+' ? 1 : 0;
   bool digit = false;
   for (std::size_t j = i; j < s.size(); ++j) {
-    if (s[j] >= '0' && s[j] <= '9') digit = true;
-    else if (s[j] != '.') return false;
+    if (s[j] >= '0' && s[j] <= '9')
+      digit = true;
+    else if (s[j] != '.')
+      return false;
   }
   if (!digit) return false;
   if (s[0] == '+') s.remove_prefix(1);
@@ -90,9 +92,12 @@ bool ReadShower(const std::vector<std::string_view>& f, LineReader& r, Shower& s
   s.code = std::string(code);
   if (f[1].empty()) return r.Fail(1, f[1], "is empty; every shower needs a name");
   s.name = std::string(f[1]);
-  if (f[2] == "visual") s.radio = false;
-  else if (f[2] == "radio") s.radio = true;
-  else return r.Fail(2, f[2], "is neither visual nor radio");
+  if (f[2] == "visual")
+    s.radio = false;
+  else if (f[2] == "radio")
+    s.radio = true;
+  else
+    return r.Fail(2, f[2], "is neither visual nor radio");
   constexpr std::string_view kLongitude = "is not a solar longitude (0 to 360 degrees)";
   if (!r.Number(f, 3, 0, 360, true, kLongitude, s.start)) return false;
   if (!r.Number(f, 4, 0, 360, true, kLongitude, s.end)) return false;

@@ -9,12 +9,12 @@
 #include <vector>
 
 struct Shower {
-  std::string code;            // IAU three-letter code, upper case
-  std::string name;            // UTF-8
-  bool radio = false;          // from the list of daytime radio streams
-  double start = 0, end = 0;   // activity window, solar longitude J2000, degrees
-  double peak = 0;             // solar longitude of the peak, degrees
-  double ra = 0, dec = 0;      // radiant at the peak, J2000, degrees
+  std::string code;                           // IAU three-letter code, upper case
+  std::string name;                           // UTF-8
+  bool radio = false;                         // from the list of daytime radio streams
+  double start = 0, end = 0;                  // activity window, solar longitude J2000, degrees
+  double peak = 0;                            // solar longitude of the peak, degrees
+  double ra = 0, dec = 0;                     // radiant at the peak, J2000, degrees
   std::optional<double> ra_drift, dec_drift;  // degrees a day; none when unpublished
   std::optional<double> v_inf;                // km/s
   std::optional<int> zhr;                     // meteors an hour

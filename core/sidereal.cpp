@@ -120,9 +120,7 @@ bool ParseShortDate(std::string_view text, int& year, int& month, int& day) {
   return true;
 }
 
-bool IsLeapYear(int year) {
-  return year % 4 == 0 && (year % 400 == 0 || year % 100 != 0);
-}
+bool IsLeapYear(int year) { return year % 4 == 0 && (year % 400 == 0 || year % 100 != 0); }
 
 Integer DayOfYear(const std::string& dateText) {
   int y = 0, m = 0, d = 0;
@@ -135,8 +133,7 @@ double SiderealTime(Integer year, Integer month, Integer day, double hour, doubl
   State.LeapYear = kFalse;
   const int run_month = static_cast<int>(State.RunMonth);
   long day_number = 0;
-  if (run_month >= 1 && run_month <= 12)
-    day_number = static_cast<long>(State.TimeTable(run_month) + State.RunDay);
+  if (run_month >= 1 && run_month <= 12) day_number = static_cast<long>(State.TimeTable(run_month) + State.RunDay);
   const double ry = State.RunYear;
   const bool leap = (ry / 4 == Int(ry / 4)) && ((ry / 400 == Int(ry / 400)) || (ry / 100 != Int(ry / 100)));
   if (leap) {

@@ -11,11 +11,9 @@ CalculationState State;
 void ResetState() { State = CalculationState{}; }
 
 void InitTables() {
-  static constexpr int kDaysBefore[12] = {0,   31,  59,  90,  120, 151,
-                                          181, 212, 243, 273, 304, 334};
-  static constexpr const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr",
-                                              "May", "Jun", "Jul", "Aug",
-                                              "Sep", "Oct", "Nov", "Dec"};
+  static constexpr int kDaysBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+  static constexpr const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   for (int m = 1; m <= 12; ++m) {
     State.TimeTable(m) = kDaysBefore[m - 1];
     State.MonthName(m) = kMonths[m - 1];

@@ -13,7 +13,7 @@
 using Integer = std::int16_t;  // signed 16 bit
 using Long = std::int32_t;     // signed 32 bit
 using Single = float;
-using Flag = std::int16_t;     // -1 true, 0 false; always tested against -1
+using Flag = std::int16_t;  // -1 true, 0 false; always tested against -1
 
 constexpr Flag kTrue = -1;
 constexpr Flag kFalse = 0;
@@ -53,10 +53,10 @@ struct CalculationState {
   std::string DXLocator;
   double HomeLon = 0, HomeLat = 0;  // degrees, east and north positive
   double DXLon = 0, DXLat = 0;
-  double MidLon = 0, MidLat = 0;    // arithmetic midpoint, degrees
-  double QRB = 0;                   // km
-  double QTF = 0;                   // radians
-  double PathElevation = 0;         // degrees
+  double MidLon = 0, MidLat = 0;  // arithmetic midpoint, degrees
+  double QRB = 0;                 // km
+  double QTF = 0;                 // radians
+  double PathElevation = 0;       // degrees
 
   // Date.
   std::string DateText;  // calendar value in the short date form
@@ -68,19 +68,19 @@ struct CalculationState {
   // Shower.
   Integer ShowerIndex = 0;  // 0-based list index; catalogue row is +1
   std::string ShowerName;
-  std::string RAText;        // "hh:mm"
-  double Declination = 0;    // degrees
-  double RightAscension = 0; // degrees
-  Integer YearWrap = 0;      // 365 or 0
+  std::string RAText;         // "hh:mm"
+  double Declination = 0;     // degrees
+  double RightAscension = 0;  // degrees
+  Integer YearWrap = 0;       // 365 or 0
   Flag ShowerInactive = 0;
 
   // The moment being processed.
   double Hour = 0;           // GMT hours
   std::string SiderealText;  // local sidereal time, hours, as text
   double HourAngleRad = 0;
-  double RadiantEl = 0;      // radians
-  double RadiantAz = 0;      // radians, [0, 2π)
-  double Efficiency = 0;     // fraction
+  double RadiantEl = 0;   // radians
+  double RadiantAz = 0;   // radians, [0, 2π)
+  double Efficiency = 0;  // fraction
 
   // Program.
   std::string AppVersion;
@@ -95,11 +95,11 @@ struct CalculationState {
   Table<std::string, 1, 14> ShowerText;
   Table<Integer, 1, 14> ShowerFirstDay;  // day of a common year
   Table<Integer, 1, 14> ShowerLastDay;
-  Table<double, 0, 20> ShowerDec;        // degrees
-  Table<std::string, 0, 20> ShowerRA;    // "hh:mm"
+  Table<double, 0, 20> ShowerDec;      // degrees
+  Table<std::string, 0, 20> ShowerRA;  // "hh:mm"
   Table<double, 0, 40> TimeTable;
   Table<std::string, 0, 12> MonthName;
-  Table<Long, 0, 15> RainbowColor;       // 0x00BBGGRR
+  Table<Long, 0, 15> RainbowColor;  // 0x00BBGGRR
 };
 
 // The one record. ResetState() puts it back to its program-start state (all

@@ -34,8 +34,8 @@ std::filesystem::path g_folder;
 
 const std::filesystem::path& Folder() {
   if (g_folder.empty()) {
-    std::string pattern = (std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp") +
-                          std::string("/radeff-fuzz-XXXXXX");
+    std::string pattern =
+        (std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp") + std::string("/radeff-fuzz-XXXXXX");
     if (!mkdtemp(pattern.data())) std::abort();
     g_folder = pattern;
     std::atexit([] {
@@ -68,14 +68,11 @@ bool HasBreaker(const std::string& s) { return s.find_first_of(kBreakers) != std
 // Names the editor's promises hold for once their line breaks are gone:
 // nothing that would make the new line read as a section, a comment or
 // another key.
-bool PlainSection(const std::string& s) {
-  return Stripped(s).find(']') == std::string::npos;
-}
+bool PlainSection(const std::string& s) { return Stripped(s).find(']') == std::string::npos; }
 bool PlainKey(const std::string& key) {
   const std::string k = Stripped(key);
   const auto first = k.find_first_not_of(" \t\v\f");
-  return k.find('=') == std::string::npos &&
-         (first == std::string::npos || (k[first] != ';' && k[first] != '['));
+  return k.find('=') == std::string::npos && (first == std::string::npos || (k[first] != ';' && k[first] != '['));
 }
 
 // Section lines of the text, as the reader finds them: CR LF, LF and CR end
@@ -88,8 +85,7 @@ int SectionLines(const std::string& text) {
     if (end == std::string::npos) end = text.size();
     const std::string line = text.substr(pos, end - pos);
     const auto first = line.find_first_not_of(" \t\v\f");
-    if (first != std::string::npos && line[first] == '[' && line.find(']', first) != std::string::npos)
-      ++count;
+    if (first != std::string::npos && line[first] == '[' && line.find(']', first) != std::string::npos) ++count;
     pos = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
   return count;
@@ -97,8 +93,7 @@ int SectionLines(const std::string& text) {
 
 // Texts whose bytes are the file's bytes: no byte-order mark.
 bool PlainEncoding(const std::string& text) {
-  return text.rfind("\xEF\xBB\xBF", 0) != 0 && text.rfind("\xFF\xFE", 0) != 0 &&
-         text.rfind("\xFE\xFF", 0) != 0;
+  return text.rfind("\xEF\xBB\xBF", 0) != 0 && text.rfind("\xFF\xFE", 0) != 0 && text.rfind("\xFE\xFF", 0) != 0;
 }
 // The reader's own matching of plain names, asked of a file that holds a.
 bool SameSection(const std::string& a, const std::string& b) {
@@ -108,9 +103,8 @@ bool SameKey(const std::string& a, const std::string& b) {
   return ProfileLookup("[s]\r\n" + a + "=x\r\n", "s", b).has_value();
 }
 
-void FuzzEditor(const std::string& text, const std::string& section, const std::string& key,
-                const std::string& value, const std::string& other_section,
-                const std::string& other_key, ProfileGap gap) {
+void FuzzEditor(const std::string& text, const std::string& section, const std::string& key, const std::string& value,
+                const std::string& other_section, const std::string& other_key, ProfileGap gap) {
   const std::string edited = ProfileEdit(text, section, key, value, gap);
   if (!PlainSection(section) || !PlainKey(key)) return;
   // No value adds a section line; a missing section adds its own, at the end.
@@ -122,17 +116,14 @@ void FuzzEditor(const std::string& text, const std::string& section, const std::
         ProfileLookup("[s]\r\nk=" + Stripped(value) + "\r\n", "s", "k"));
   Check(ProfileEdit(edited, section, key, value, gap) == edited);
   if (PlainSection(other_section) && PlainKey(other_key) &&
-      !(SameSection(Stripped(other_section), Stripped(section)) &&
-        SameKey(Stripped(other_key), Stripped(key))))
-    Check(ProfileLookup(edited, other_section, other_key) ==
-          ProfileLookup(text, other_section, other_key));
+      !(SameSection(Stripped(other_section), Stripped(section)) && SameKey(Stripped(other_key), Stripped(key))))
+    Check(ProfileLookup(edited, other_section, other_key) == ProfileLookup(text, other_section, other_key));
 }
 
 // The folder holds only radeff.ini with these bytes.
 void Put(const std::string& path, const std::string& bytes) {
   std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(Folder()))
-    std::filesystem::remove_all(e.path(), ec);
+  for (const auto& e : std::filesystem::directory_iterator(Folder())) std::filesystem::remove_all(e.path(), ec);
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
@@ -141,14 +132,16 @@ std::string Get(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void FuzzFile(const std::string& text, const std::string& section, const std::string& key,
-              const std::string& value, std::size_t size, ProfileGap gap) {
+void FuzzFile(const std::string& text, const std::string& section, const std::string& key, const std::string& value,
+              std::size_t size, ProfileGap gap) {
   const std::string path = (Folder() / "radeff.ini").string();
   Put(path, text);
   if (PlainEncoding(text)) {
     std::string expected = ProfileLookup(text, section, key).value_or("default");
-    if (size == 0) expected.clear();
-    else if (expected.size() > size - 1) expected.resize(size - 1);
+    if (size == 0)
+      expected.clear();
+    else if (expected.size() > size - 1)
+      expected.resize(size - 1);
     Check(ProfileRead(path, section, key, "default", size) == expected);
   }
   if (HasBreaker(section) || HasBreaker(key)) {
@@ -182,8 +175,7 @@ class FuzzHost : public SettingsHost {
   void CheckForUpdate() override {}
 };
 
-void FuzzProcedures(const std::string& text, bool ticked, Integer shower_index,
-                    const std::string& pasted) {
+void FuzzProcedures(const std::string& text, bool ticked, Integer shower_index, const std::string& pasted) {
   const std::string path = (Folder() / "radeff.ini").string();
   Put(path, text);
   ResetState();

@@ -86,7 +86,8 @@ Section HeadingPart(const DayNumbers& d, HeadingSection section) {
       return {"shower,ra_deg,dec_deg", CsvField(d.shower) + "," + JsonNumber(d.ra_deg) + "," + JsonNumber(d.dec_deg),
               "\"shower\": {\"name\": " + JsonString(d.shower) + ", \"ra_deg\": " + JsonNumber(d.ra_deg) +
                   ", \"dec_deg\": " + JsonNumber(d.dec_deg) + "}"};
-    case HeadingSection::kDate: break;
+    case HeadingSection::kDate:
+      break;
   }
   return {"date,active", d.date + "," + (d.active ? "1" : "0"),
           "\"date\": " + JsonString(d.date) + ",\n  \"active\": " + (d.active ? "true" : "false")};
@@ -116,8 +117,9 @@ std::string DayJson(const DayNumbers& d) {
   out += "  \"hours\": [";
   for (std::size_t i = 0; i < d.hours.size(); ++i) {
     const HourNumbers& h = d.hours[i];
-    out += std::string(i ? "," : "") + "\n    {\"hour\": " + Number(h.hour) + ", \"azimuth_deg\": " +
-           Number(h.azimuth_deg) + ", \"elevation_deg\": " + Number(h.elevation_deg) + ", \"efficiency\": {";
+    out += std::string(i ? "," : "") + "\n    {\"hour\": " + Number(h.hour) +
+           ", \"azimuth_deg\": " + Number(h.azimuth_deg) + ", \"elevation_deg\": " + Number(h.elevation_deg) +
+           ", \"efficiency\": {";
     for (std::size_t c = 0; c < 5; ++c)
       out += std::string(c ? ", " : "") + "\"" + kColumns[c] + "\": " + JsonOptional(h.efficiency[c]);
     out += "}}";
@@ -166,10 +168,10 @@ std::string PeaksJson(int year, const std::vector<PeakLine>& peaks) {
     const PeakLine& p = peaks[i];
     // A published ZHR is a number; "Var" stays a text; none is null.
     std::string zhr = p.zhr.empty() ? "null" : (p.zhr == "Var" ? JsonString(p.zhr) : p.zhr);
-    out += std::string(i ? "," : "") + "\n    {\"date\": " + JsonString(p.date) + ", \"time_ut\": " +
-           JsonString(p.time) + ", \"lambda\": " + JsonNumber(p.lambda) + ", \"code\": " + JsonString(p.code) +
-           ", \"name\": " + JsonString(p.name) + ", \"zhr\": " + zhr + ", \"ra_deg\": " + JsonNumber(p.ra_deg) +
-           ", \"dec_deg\": " + JsonNumber(p.dec_deg);
+    out += std::string(i ? "," : "") + "\n    {\"date\": " + JsonString(p.date) +
+           ", \"time_ut\": " + JsonString(p.time) + ", \"lambda\": " + JsonNumber(p.lambda) +
+           ", \"code\": " + JsonString(p.code) + ", \"name\": " + JsonString(p.name) + ", \"zhr\": " + zhr +
+           ", \"ra_deg\": " + JsonNumber(p.ra_deg) + ", \"dec_deg\": " + JsonNumber(p.dec_deg);
     if (p.with_path)
       out += ", \"peak_hour_efficiency\": " + JsonOptional(p.peak_hour_efficiency) + ", \"best_hours\": [" +
              HourList(p.best_hours, ", ") + "]";
@@ -190,7 +192,7 @@ std::string AxisJson(const DayNumbers& day, int minutes, const std::vector<AxisR
                     ",\n  \"steps\": [";
   for (std::size_t i = 0; i < rows.size(); ++i)
     out += std::string(i ? "," : "") + "\n    {\"time_ut\": " + JsonString(rows[i].time) +
-           ", \"axis_deg\": " + JsonOptional(rows[i].axis_deg) + ", \"elevation_deg\": " +
-           Number(rows[i].elevation_deg) + "}";
+           ", \"axis_deg\": " + JsonOptional(rows[i].axis_deg) +
+           ", \"elevation_deg\": " + Number(rows[i].elevation_deg) + "}";
   return out + "\n  ]\n}\n";
 }

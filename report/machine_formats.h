@@ -14,17 +14,17 @@
 // One day's report: the heading and the 24 rows, as the text shows them.
 struct DayNumbers {
   PathNumbers path;
-  std::string shower;       // as the heading names it
-  double ra_deg = 0;        // radiant of the run, degrees
+  std::string shower;  // as the heading names it
+  double ra_deg = 0;   // radiant of the run, degrees
   double dec_deg = 0;
-  std::string date;         // YYYY-MM-DD
+  std::string date;  // YYYY-MM-DD
   bool active = false;
   std::vector<HourNumbers> hours;
 };
 
 // One planner line: the day's best hour for the path line.
 struct PlanLine {
-  std::string date;         // YYYY-MM-DD
+  std::string date;  // YYYY-MM-DD
   bool active = false;
   std::optional<long long> best_hour;        // GMT; none when the radiant never rises
   std::optional<long long> best_efficiency;  // path line, percent
@@ -34,11 +34,11 @@ struct PlanLine {
 
 // One peak of the year.
 struct PeakLine {
-  std::string date;          // YYYY-MM-DD
-  std::string time;          // hh:mm UT
-  double lambda = 0;         // solar longitude of the peak, degrees
+  std::string date;   // YYYY-MM-DD
+  std::string time;   // hh:mm UT
+  double lambda = 0;  // solar longitude of the peak, degrees
   std::string code, name;
-  std::string zhr;           // as published: a number, "Var" or empty
+  std::string zhr;  // as published: a number, "Var" or empty
   double ra_deg = 0, dec_deg = 0;
   // With a path: the path-line efficiency at the peak hour and the best
   // hours of the peak day.
@@ -49,9 +49,9 @@ struct PeakLine {
 
 // One row of the rotator's table.
 struct AxisRow {
-  std::string time;          // hh:mm UT
+  std::string time;             // hh:mm UT
   std::optional<int> axis_deg;  // antenna axis, 0-179; none while the radiant is down
-  long long elevation_deg;   // radiant elevation, whole degrees
+  long long elevation_deg;      // radiant elevation, whole degrees
 };
 
 std::string DayCsv(const DayNumbers& day);

@@ -35,17 +35,18 @@ std::vector<ReportPiece> Coalesce(const std::vector<ReportPiece>& pieces) {
 
 const char* AnsiColour(Long colour) {
   switch (colour) {
-    case kReportBlue: return "\x1b[34m";
-    case kReportMagenta: return "\x1b[35m";
-    default: return nullptr;
+    case kReportBlue:
+      return "\x1b[34m";
+    case kReportMagenta:
+      return "\x1b[35m";
+    default:
+      return nullptr;
   }
 }
 
 }  // namespace
 
-void ReportRecord::Insert(std::string_view text, Long colour) {
-  pieces_.push_back({std::string(text), colour});
-}
+void ReportRecord::Insert(std::string_view text, Long colour) { pieces_.push_back({std::string(text), colour}); }
 
 std::string ReportRecord::Text() const {
   std::string out;
@@ -92,10 +93,17 @@ std::string EscapeHtml(std::string_view text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;

@@ -41,9 +41,7 @@ void WriteEfficiency(ReportSink& r, std::optional<long long> percent) {
 
 }  // namespace
 
-void AppendReport(ReportSink& control, std::string_view text, Long colour) {
-  control.Insert(text, colour);
-}
+void AppendReport(ReportSink& control, std::string_view text, Long colour) { control.Insert(text, colour); }
 
 PathNumbers PathHeadingNumbers() {
   if (State.HomeLocator == State.DXLocator) State.QRB = 0;
@@ -116,9 +114,15 @@ HourNumbers WriteHourRow(ReportSink& r, double hour, double azimuth, double elev
 void ReportingRunHost::WriteHeading() {
   for (HeadingSection section : kHeadingOrder) {
     switch (section) {
-      case HeadingSection::kPath: WritePathHeader(report_); break;
-      case HeadingSection::kShower: WriteShowerHeader(report_); break;
-      case HeadingSection::kDate: WriteTableHeader(report_); break;
+      case HeadingSection::kPath:
+        WritePathHeader(report_);
+        break;
+      case HeadingSection::kShower:
+        WriteShowerHeader(report_);
+        break;
+      case HeadingSection::kDate:
+        WriteTableHeader(report_);
+        break;
     }
   }
 }

@@ -28,8 +28,7 @@ std::string PathOf(const QString& folder) {
 
 }  // namespace
 
-std::string SettingsFilePath(const std::string& program_folder,
-                             const std::string& file_name) {
+std::string SettingsFilePath(const std::string& program_folder, const std::string& file_name) {
   if (settings_fs::CanCreateFileIn(program_folder)) return Join(program_folder, file_name);
   const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   if (config.isEmpty()) return Join(program_folder, file_name);

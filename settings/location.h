@@ -11,8 +11,7 @@
 // the user's configuration folder for RADEFF, created when missing, so that
 // a program installed under a read-only prefix still keeps its settings. The
 // start-up calls it to build IniPath.
-std::string SettingsFilePath(const std::string& program_folder,
-                             const std::string& file_name);
+std::string SettingsFilePath(const std::string& program_folder, const std::string& file_name);
 
 // The folder of the running program file in the file-system encoding; empty
 // when it cannot be found.

@@ -53,8 +53,7 @@ void RemoveStaleTemporaries(const std::string& path);
 
 // The process id in a temporary file's name: file_name is
 // "<base>.<digits>.tmp". False for every other name.
-inline bool TemporaryProcessId(std::string_view file_name, std::string_view base,
-                               unsigned long& id) {
+inline bool TemporaryProcessId(std::string_view file_name, std::string_view base, unsigned long& id) {
   constexpr std::string_view kSuffix = ".tmp";
   if (file_name.size() <= base.size() + 1 + kSuffix.size()) return false;
   if (file_name.substr(0, base.size()) != base || file_name[base.size()] != '.') return false;

@@ -64,8 +64,7 @@ int OpenUnnamed(const std::string& folder) {
 bool NameUnnamed(int fd, const std::string& temp) {
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
   for (int attempt = 0; attempt < 2; ++attempt) {
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0)
-      return true;
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
     if (errno != EEXIST) return false;
     ::unlink(temp.c_str());
   }
@@ -152,9 +151,7 @@ bool MayReplace(const std::string& path) {
   return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
-std::string TemporaryName(const std::string& path) {
-  return path + "." + std::to_string(::getpid()) + ".tmp";
-}
+std::string TemporaryName(const std::string& path) { return path + "." + std::to_string(::getpid()) + ".tmp"; }
 
 bool ReplaceFileWith(const std::string& path, std::string_view bytes,
                      void (*commit_hook)(const std::string& temp_path)) {

@@ -18,8 +18,7 @@ namespace {
 
 std::wstring Wide(const std::string& utf8) {
   if (utf8.empty()) return {};
-  const int n = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                      nullptr, 0);
+  const int n = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
   std::wstring wide(static_cast<std::size_t>(n), L'\0');
   ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
   return wide;
@@ -27,11 +26,10 @@ std::wstring Wide(const std::string& utf8) {
 
 std::string Utf8(const std::wstring& wide) {
   if (wide.empty()) return {};
-  const int n = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                      nullptr, 0, nullptr, nullptr);
+  const int n =
+      ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
   std::string utf8(static_cast<std::size_t>(n), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), n,
-                        nullptr, nullptr);
+  ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), n, nullptr, nullptr);
   return utf8;
 }
 
@@ -66,9 +64,8 @@ ReadResult ReadRegularFile(const std::string& path, std::size_t limit, std::stri
     return error == ERROR_FILE_NOT_FOUND ? ReadResult::kMissing : ReadResult::kFailed;
   }
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) return ReadResult::kNotRegular;
-  HANDLE file = ::CreateFileW(wide.c_str(), GENERIC_READ,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = ::CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE)
     return ::GetLastError() == ERROR_FILE_NOT_FOUND ? ReadResult::kMissing : ReadResult::kFailed;
   ReadResult result = ReadResult::kRead;
@@ -101,13 +98,12 @@ ReadResult ReadRegularFile(const std::string& path, std::size_t limit, std::stri
 }
 
 std::string ResolveLinks(const std::string& path) {
-  HANDLE file = ::CreateFileW(Wide(path).c_str(), 0,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+  HANDLE file = ::CreateFileW(Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (file == INVALID_HANDLE_VALUE) return path;
   std::wstring final_path(MAX_PATH, L'\0');
-  DWORD n = ::GetFinalPathNameByHandleW(file, final_path.data(),
-                                        static_cast<DWORD>(final_path.size()), FILE_NAME_NORMALIZED);
+  DWORD n =
+      ::GetFinalPathNameByHandleW(file, final_path.data(), static_cast<DWORD>(final_path.size()), FILE_NAME_NORMALIZED);
   if (n >= final_path.size()) {
     final_path.resize(n);
     n = ::GetFinalPathNameByHandleW(file, final_path.data(), static_cast<DWORD>(final_path.size()),
@@ -139,8 +135,8 @@ bool ReplaceFileWith(const std::string& path, std::string_view bytes,
   const std::string temp = TemporaryName(path);
   const std::wstring wide_temp = Wide(temp);
   const std::wstring wide_path = Wide(path);
-  HANDLE file = ::CreateFileW(wide_temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file =
+      ::CreateFileW(wide_temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   bool ok = true;
   while (ok && !bytes.empty()) {
@@ -155,11 +151,10 @@ bool ReplaceFileWith(const std::string& path, std::string_view bytes,
   if (ok) {
     if (::GetFileAttributesW(wide_path.c_str()) != INVALID_FILE_ATTRIBUTES) {
       // Keeps the replaced file's attributes, security and creation time.
-      ok = ::ReplaceFileW(wide_path.c_str(), wide_temp.c_str(), nullptr,
-                          REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0;
+      ok = ::ReplaceFileW(wide_path.c_str(), wide_temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                          nullptr) != 0;
     } else {
-      ok = ::MoveFileExW(wide_temp.c_str(), wide_path.c_str(),
-                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+      ok = ::MoveFileExW(wide_temp.c_str(), wide_path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     }
   }
   if (!ok) ::DeleteFileW(wide_temp.c_str());
@@ -176,8 +171,8 @@ void RemoveStaleTemporaries(const std::string& path) {
   do {
     const std::string entry = Utf8(found.cFileName);
     unsigned long id = 0;
-    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
-        !TemporaryProcessId(entry, name, id) || id == self || ProcessRunning(id))
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || !TemporaryProcessId(entry, name, id) || id == self ||
+        ProcessRunning(id))
       continue;
     ::DeleteFileW(Wide(folder == "." ? entry : folder + entry).c_str());
   } while (::FindNextFileW(search, &found));

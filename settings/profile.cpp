@@ -243,8 +243,7 @@ Place Find(std::string_view text, std::string_view section, std::string_view key
 
 std::string Unquote(std::string_view raw) {
   std::string_view v = Trim(raw);
-  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-    v = v.substr(1, v.size() - 2);
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
   return std::string(v);
 }
 
@@ -285,16 +284,14 @@ bool Load(const std::string& path, Decoded& d, bool& exists) {
 
 }  // namespace
 
-std::optional<std::string> ProfileLookup(std::string_view text,
-                                         std::string_view section,
-                                         std::string_view key) {
+std::optional<std::string> ProfileLookup(std::string_view text, std::string_view section, std::string_view key) {
   const Place p = Find(text, section, key);
   if (!p.entry) return std::nullopt;
   return Unquote(p.value);
 }
 
-std::string ProfileEdit(std::string_view text, std::string_view section,
-                        std::string_view key, std::string_view value, ProfileGap gap) {
+std::string ProfileEdit(std::string_view text, std::string_view section, std::string_view key, std::string_view value,
+                        ProfileGap gap) {
   const std::string clean_section = WithoutLineBreakers(section);
   const std::string clean_key = WithoutLineBreakers(key);
   const Place p = Find(text, clean_section, clean_key);
@@ -330,9 +327,8 @@ std::string ProfileEdit(std::string_view text, std::string_view section,
   return out;
 }
 
-std::string ProfileRead(const std::string& path, std::string_view section,
-                        std::string_view key, std::string_view default_value,
-                        std::size_t size) {
+std::string ProfileRead(const std::string& path, std::string_view section, std::string_view key,
+                        std::string_view default_value, std::size_t size) {
   if (size == 0) return {};
   Decoded d;
   bool exists = false;
@@ -343,8 +339,8 @@ std::string ProfileRead(const std::string& path, std::string_view section,
   return result;
 }
 
-bool ProfileWrite(const std::string& path, std::string_view section,
-                  std::string_view key, std::string_view value, ProfileGap gap) {
+bool ProfileWrite(const std::string& path, std::string_view section, std::string_view key, std::string_view value,
+                  ProfileGap gap) {
   if (HasLineBreaker(section) || HasLineBreaker(key)) return false;
   const std::string target = settings_fs::ResolveLinks(path);
   Decoded d;
@@ -354,8 +350,7 @@ bool ProfileWrite(const std::string& path, std::string_view section,
   return settings_fs::ReplaceFileWith(target, bytes, g_commit_hook);
 }
 
-bool ProfileReplace(const std::string& path, std::string_view text,
-                    const std::string& backup_path) {
+bool ProfileReplace(const std::string& path, std::string_view text, const std::string& backup_path) {
   const std::string target = settings_fs::ResolveLinks(path);
   std::string old;
   const settings_fs::ReadResult r = settings_fs::ReadRegularFile(target, kMaxProfileBytes, old);
@@ -366,8 +361,7 @@ bool ProfileReplace(const std::string& path, std::string_view text,
   if (!settings_fs::MayReplace(target)) return false;
   if (!backup_path.empty() && r == settings_fs::ReadResult::kRead) {
     const std::string backup = settings_fs::ResolveLinks(backup_path);
-    if (!settings_fs::MayReplace(backup) || !settings_fs::ReplaceFileWith(backup, old, nullptr))
-      return false;
+    if (!settings_fs::MayReplace(backup) || !settings_fs::ReplaceFileWith(backup, old, nullptr)) return false;
   }
   return settings_fs::ReplaceFileWith(target, text, g_commit_hook);
 }
@@ -394,12 +388,9 @@ void RemoveStaleProfileTemporaries(const std::string& path) {
   settings_fs::RemoveStaleTemporaries(settings_fs::ResolveLinks(path));
 }
 
-void SetProfileCommitHook(void (*hook)(const std::string& temp_path)) {
-  g_commit_hook = hook;
-}
+void SetProfileCommitHook(void (*hook)(const std::string& temp_path)) { g_commit_hook = hook; }
 
-std::string ReadIniString(std::string_view section, std::string_view key,
-                          std::string_view default_value,
+std::string ReadIniString(std::string_view section, std::string_view key, std::string_view default_value,
                           const std::string& path, int size) {
   if (size <= 0) return {};
   return ProfileRead(path, section, key, default_value, static_cast<std::size_t>(size));

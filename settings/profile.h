@@ -32,9 +32,7 @@ inline constexpr std::size_t kMaxProfileBytes = std::size_t{1} << 20;
 // The value of `key` in `section` of the INI text, blanks around it removed
 // and a pair of matching single or double quotes around the whole of it
 // dropped; nullopt when the section or the key is missing.
-std::optional<std::string> ProfileLookup(std::string_view text,
-                                         std::string_view section,
-                                         std::string_view key);
+std::optional<std::string> ProfileLookup(std::string_view text, std::string_view section, std::string_view key);
 
 // What follows a written entry: its line end only, or an empty line as well
 // (the new file's sections are set apart by empty lines).
@@ -49,17 +47,15 @@ enum class ProfileGap { kNone, kEmptyLine };
 // ProfileGap::kEmptyLine an empty line follows (a second CR LF, unless an
 // empty line follows there already). Every other byte stays, except that a
 // last line without a line end gets CR LF when something is added after it.
-std::string ProfileEdit(std::string_view text, std::string_view section,
-                        std::string_view key, std::string_view value,
+std::string ProfileEdit(std::string_view text, std::string_view section, std::string_view key, std::string_view value,
                         ProfileGap gap = ProfileGap::kNone);
 
 // Read(section, key, default, size) on the file at `path`: the looked-up value,
 // or `default_value` when the file, the section or the key is missing (or the
 // file cannot be read or is not ours), cut to at most size - 1 bytes, as a
 // caller's buffer of `size` bytes with its terminating zero would hold it.
-std::string ProfileRead(const std::string& path, std::string_view section,
-                        std::string_view key, std::string_view default_value,
-                        std::size_t size);
+std::string ProfileRead(const std::string& path, std::string_view section, std::string_view key,
+                        std::string_view default_value, std::size_t size);
 
 // Write(section, key, value) on the file at `path` (where a symbolic link
 // there points), creating the file when it is missing, in its own encoding.
@@ -67,16 +63,14 @@ std::string ProfileRead(const std::string& path, std::string_view section,
 // false, with the file unchanged and no temporary file left, when the folder
 // is not writable, the disk is full, the file is read-only, not ours or
 // cannot be read, or the section or key holds CR, LF or NUL.
-bool ProfileWrite(const std::string& path, std::string_view section,
-                  std::string_view key, std::string_view value,
+bool ProfileWrite(const std::string& path, std::string_view section, std::string_view key, std::string_view value,
                   ProfileGap gap = ProfileGap::kNone);
 
 // Replaces the file at `path` (where a link there points) with `text` as it
 // is, in one step. With a `backup_path`, the file's bytes are first kept
 // there (replacing what was there) and nothing is replaced unless that
 // succeeded. False, with the file unchanged, as for ProfileWrite.
-bool ProfileReplace(const std::string& path, std::string_view text,
-                    const std::string& backup_path = {});
+bool ProfileReplace(const std::string& path, std::string_view text, const std::string& backup_path = {});
 
 enum class ProfileState {
   kMissing,     // no file of that name: one may be created
@@ -97,6 +91,5 @@ void SetProfileCommitHook(void (*hook)(const std::string& temp_path));
 // Makes a buffer of `size` characters, reads into it and returns as many of
 // them as the read delivered: ProfileRead with a signed size, where zero or
 // less delivers nothing.
-std::string ReadIniString(std::string_view section, std::string_view key,
-                          std::string_view default_value,
+std::string ReadIniString(std::string_view section, std::string_view key, std::string_view default_value,
                           const std::string& path, int size);

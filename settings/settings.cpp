@@ -25,8 +25,7 @@ SettingsHost& Host() {
   return *g_host;
 }
 
-std::string Read(std::string_view section, std::string_view key,
-                 std::string_view default_value) {
+std::string Read(std::string_view section, std::string_view key, std::string_view default_value) {
   return ReadIniString(section, key, default_value, State.IniPath, kReadSize);
 }
 
@@ -51,12 +50,10 @@ bool FileNumber(std::string_view text, double& value) {
     text.remove_prefix(1);
   else if (text.front() == '-')
     lead = 1;
-  if (text.size() <= lead || !((text[lead] >= '0' && text[lead] <= '9') || text[lead] == '.'))
-    return false;
+  if (text.size() <= lead || !((text[lead] >= '0' && text[lead] <= '9') || text[lead] == '.')) return false;
   double v = 0;
   const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (r.ec != std::errc{} || r.ptr != text.data() + text.size() || !std::isfinite(v))
-    return false;
+  if (r.ec != std::errc{} || r.ptr != text.data() + text.size() || !std::isfinite(v)) return false;
   value = v;
   return true;
 }
@@ -193,8 +190,7 @@ void ReadSettings() {
   State.DXLocator = Read("Locator", "DX_Locator", State.DXLocator);
   State.RAText = Read("MyShower", "RA", State.RAText);
   double dec = 0;
-  if (FileNumber(Read("MyShower", "DEC", SystemNumber(State.Declination)), dec))
-    State.Declination = dec;
+  if (FileNumber(Read("MyShower", "DEC", SystemNumber(State.Declination)), dec)) State.Declination = dec;
   ReadEdge("Left", State.SavedLeft, &SettingsHost::SetResultsLeft);
   ReadEdge("Top", State.SavedTop, &SettingsHost::SetResultsTop);
   State.UpdateCheck = Read("AutoUpdateCheck", "UpdateCheck", State.UpdateCheck);

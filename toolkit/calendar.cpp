@@ -12,8 +12,7 @@
 
 namespace tk {
 
-MonthCalendar::MonthCalendar(QWidget* parent)
-    : QWidget(parent), calendar_(new QCalendarWidget(this)) {
+MonthCalendar::MonthCalendar(QWidget* parent) : QWidget(parent), calendar_(new QCalendarWidget(this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(calendar_);

@@ -35,8 +35,8 @@ class MonthCalendar : public QWidget {
   void SetBackColor(std::uint32_t bgr);
 
   // For tests and keyboard users: the same paths a mouse takes.
-  void ClickDay(const QDate& date);         // selects and raises Click
-  void ShowPage(int year, int month);       // raises NewYear and/or NewMonth
+  void ClickDay(const QDate& date);    // selects and raises Click
+  void ShowPage(int year, int month);  // raises NewYear and/or NewMonth
 
   QCalendarWidget* Widget() const { return calendar_; }
 

@@ -57,9 +57,7 @@ void TextBox::SetBackColor(std::uint32_t bgr) {
 
 std::uint32_t TextBox::BackColor() const { return ToBgr(palette().color(QPalette::Base)); }
 
-Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
-  setMouseTracking(true);
-}
+Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent) { setMouseTracking(true); }
 
 int Label::TextHeightTwips() const {
   // Like a text height in a window's font: one line height per line.

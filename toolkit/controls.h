@@ -58,6 +58,7 @@ class Label : public QLabel {
  signals:
   void Click();
   void MouseMove(int x_twips, int y_twips);
+
  protected:
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

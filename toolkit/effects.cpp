@@ -64,11 +64,10 @@ class CentringMessageBox : public QMessageBox {
     QRect frame = frameGeometry();
     QRect client = geometry();
     if (frame == client) {
-      frame = client.marginsAdded(QMargins(
-          active->geometry().left() - active->frameGeometry().left(),
-          active->geometry().top() - active->frameGeometry().top(),
-          active->frameGeometry().right() - active->geometry().right(),
-          active->frameGeometry().bottom() - active->geometry().bottom()));
+      frame = client.marginsAdded(QMargins(active->geometry().left() - active->frameGeometry().left(),
+                                           active->geometry().top() - active->frameGeometry().top(),
+                                           active->frameGeometry().right() - active->geometry().right(),
+                                           active->frameGeometry().bottom() - active->geometry().bottom()));
     }
     const QPoint outer = CentredPosition(active->frameGeometry(), frame.size());
     setGeometry(QRect(outer + (client.topLeft() - frame.topLeft()), client.size()));
@@ -96,10 +95,8 @@ bool PlayTone(int hertz, int milliseconds) {
   QByteArray pcm(static_cast<qsizetype>(frames) * format.bytesPerFrame(), '\0');
   char* out = pcm.data();
   for (int n = 0; n < frames; ++n) {
-    const double envelope = std::min({1.0, static_cast<double>(n) / ramp,
-                                      static_cast<double>(frames - 1 - n) / ramp});
-    const double value =
-        0.5 * envelope * std::sin(2.0 * std::numbers::pi * hertz * n / static_cast<double>(rate));
+    const double envelope = std::min({1.0, static_cast<double>(n) / ramp, static_cast<double>(frames - 1 - n) / ramp});
+    const double value = 0.5 * envelope * std::sin(2.0 * std::numbers::pi * hertz * n / static_cast<double>(rate));
     for (int c = 0; c < channels; ++c) {
       switch (format.sampleFormat()) {
         case QAudioFormat::UInt8: {
@@ -150,8 +147,8 @@ bool PlayTone(int hertz, int milliseconds) {
 
 class RealEffects final : public Effects {
  public:
-  MsgResult MessageBox(const QString& text, const QString& title, MsgButtons buttons,
-                       MsgIcon icon, bool centred) override {
+  MsgResult MessageBox(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon,
+                       bool centred) override {
     if (QWidget* active = ProgramActiveWindow()) g_last_active = active;
     CentringMessageBox box(centred);
     box.setWindowIcon(ProgramIcon());
@@ -192,13 +189,9 @@ class RealEffects final : public Effects {
     QApplication::beep();
   }
 
-  bool OpenUrl(const QString& address) override {
-    return QDesktopServices::openUrl(QUrl(address));
-  }
+  bool OpenUrl(const QString& address) override { return QDesktopServices::openUrl(QUrl(address)); }
 
-  bool FetchPage(const QString& address, QByteArray& body) override {
-    return fetcher ? fetcher(address, body) : false;
-  }
+  bool FetchPage(const QString& address, QByteArray& body) override { return fetcher ? fetcher(address, body) : false; }
 
   QDate Today() override { return QDate::currentDate(); }
 

@@ -31,8 +31,8 @@ class Effects {
   // none. `centred`: armed with CenterNextMsgBox, so it opens centred, frame
   // included, on the program's active window, or on the one about to be
   // active again when the focus is still coming back from a box just closed.
-  virtual MsgResult MessageBox(const QString& text, const QString& title, MsgButtons buttons,
-                               MsgIcon icon, bool centred) = 0;
+  virtual MsgResult MessageBox(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon,
+                               bool centred) = 0;
   // A tone; every use is 800 Hz for 200 ms. Never blocks, never fails.
   virtual void Beep(int hertz, int milliseconds) = 0;
   // Opens a web or mailto: address with the desktop's handler; false when

@@ -15,9 +15,7 @@ int Px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixe
 
 int Twips(int pixels) { return pixels * kTwipsPerPixel; }
 
-QRect PxRect(int left, int top, int width, int height) {
-  return QRect(Px(left), Px(top), Px(width), Px(height));
-}
+QRect PxRect(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
 
 void PlaceTwips(QWidget* control, int left, int top, int width, int height) {
   control->setGeometry(PxRect(left, top, width, height));
@@ -68,8 +66,8 @@ QFont WholePixelAdvances(QFont font) {
   return font;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QFont& font, int left,
-                        int top, int width, int height) {
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QFont& font, int left, int top,
+                        int width, int height) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setFont(font);

@@ -57,8 +57,8 @@ QFont DesignFont(const QString& family, double points, bool bold, bool underline
 QFont WholePixelAdvances(QFont font);
 
 // A push button with its object name, caption and font, placed in twips.
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QFont& font, int left,
-                        int top, int width, int height);
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QFont& font, int left, int top,
+                        int width, int height);
 
 // One pass of the event queue from inside a handler: other handlers may run.
 void DoEvents();

@@ -65,9 +65,7 @@ void RichTextBox::SetText(const QString& text) {
   setTextCursor(cursor);
 }
 
-int RichTextBox::SelStart() const {
-  return ToOuterPosition(document(), textCursor().selectionStart());
-}
+int RichTextBox::SelStart() const { return ToOuterPosition(document(), textCursor().selectionStart()); }
 
 void RichTextBox::SetSelStart(int position) {
   QTextCursor cursor = textCursor();
@@ -77,16 +75,14 @@ void RichTextBox::SetSelStart(int position) {
 
 int RichTextBox::SelLength() const {
   const QTextCursor cursor = textCursor();
-  return ToOuterPosition(document(), cursor.selectionEnd()) -
-         ToOuterPosition(document(), cursor.selectionStart());
+  return ToOuterPosition(document(), cursor.selectionEnd()) - ToOuterPosition(document(), cursor.selectionStart());
 }
 
 void RichTextBox::SetSelLength(int length) {
   const int start = SelStart();
   QTextCursor cursor = textCursor();
   cursor.setPosition(ToDocPosition(document(), start));
-  cursor.setPosition(ToDocPosition(document(), start + std::max(length, 0)),
-                     QTextCursor::KeepAnchor);
+  cursor.setPosition(ToDocPosition(document(), start + std::max(length, 0)), QTextCursor::KeepAnchor);
   setTextCursor(cursor);
 }
 

@@ -55,16 +55,16 @@ QMargins Window::Frame() const {
   const QRect outer = frameGeometry();
   const QRect inner = geometry();
   if (outer != inner && HasDecorations()) {
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
   }
   const int top = kNominalBorder + (title_bar_ ? kNominalCaption : 0);
   return QMargins(kNominalBorder, top, kNominalBorder, kNominalBorder);
 }
 
 void Window::ApplyFlags() {
-  Qt::WindowFlags flags = (in_taskbar_ ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint |
-                          Qt::MSWindowsFixedSizeDialogHint;
+  Qt::WindowFlags flags =
+      (in_taskbar_ ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
   if (title_bar_) {
     flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (minimize_button_) flags |= Qt::WindowMinimizeButtonHint;
@@ -82,8 +82,7 @@ void Window::ApplySize() {
   QSize inner;
   if (design_outer_) {
     const int top = kNominalBorder + (title_bar_ ? kNominalCaption : 0);
-    inner = QSize(Px(design_width_) - 2 * kNominalBorder,
-                  Px(design_height_) - top - kNominalBorder);
+    inner = QSize(Px(design_width_) - 2 * kNominalBorder, Px(design_height_) - top - kNominalBorder);
   } else {
     // A menu bar sits inside the Qt window but outside the designed client area.
     const QWidget* menu = menuWidget();
@@ -207,8 +206,7 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
     } else if (popup) {
       enter_closed_list_ = false;  // a popup that takes the key press itself
     } else {
-      if (!std::exchange(enter_closed_list_, false) && default_button_->isVisible() &&
-          default_button_->isEnabled())
+      if (!std::exchange(enter_closed_list_, false) && default_button_->isVisible() && default_button_->isEnabled())
         default_button_->click();
       return true;
     }

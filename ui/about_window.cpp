@@ -7,11 +7,11 @@
 
 #include "core/program.h"
 #include "core/state.h"
+#include "toolkit/controls.h"
+#include "toolkit/geometry.h"
 #include "ui/info_window.h"
 #include "ui/link_label.h"
 #include "ui/links.h"
-#include "toolkit/controls.h"
-#include "toolkit/geometry.h"
 
 namespace {
 
@@ -67,9 +67,8 @@ frmInfo::frmInfo() {
 
 QString frmInfo::AboutText() {
   const QString crlf = QStringLiteral("\r\n");
-  return QStringLiteral(" RADEFF") + crlf + QStringLiteral("Version V") +
-         QString::fromStdString(State.AppVersion) + QStringLiteral("  ") +
-         QString::fromStdString(State.AppDate) + crlf + crlf + QStringLiteral("Written by ") +
+  return QStringLiteral(" RADEFF") + crlf + QStringLiteral("Version V") + QString::fromStdString(State.AppVersion) +
+         QStringLiteral("  ") + QString::fromStdString(State.AppDate) + crlf + crlf + QStringLiteral("Written by ") +
          QString::fromLatin1(program::kAuthorCall);
 }
 
@@ -93,22 +92,14 @@ void frmInfo::lblEmaillink_MouseMove(int /*x_twips*/, int y_twips) {
   LinkMouseMove(*lblEmaillink, EmaillinkHover, y_twips);
 }
 
-void frmInfo::lblHyperlink_Click() {
-  OpenLink(*lblHyperlink, HyperlinkHover, QString::fromLatin1(kBrowserError));
-}
+void frmInfo::lblHyperlink_Click() { OpenLink(*lblHyperlink, HyperlinkHover, QString::fromLatin1(kBrowserError)); }
 
-void frmInfo::lblEmaillink_Click() {
-  OpenLink(*lblEmaillink, EmaillinkHover, QString::fromLatin1(kEmailError));
-}
+void frmInfo::lblEmaillink_Click() { OpenLink(*lblEmaillink, EmaillinkHover, QString::fromLatin1(kEmailError)); }
 
 void frmInfo::Command1_Click() { close(); }
 
-void ShowAboutWindowOver(tk::Window& owner) {
-  ShowOver(MadeOnFirstShowing(g_about), owner);
-}
+void ShowAboutWindowOver(tk::Window& owner) { ShowOver(MadeOnFirstShowing(g_about), owner); }
 
 frmInfo* AboutWindow() { return g_about; }
 
-void UnloadAboutWindow() {
-  Unload(g_about);
-}
+void UnloadAboutWindow() { Unload(g_about); }

@@ -13,9 +13,9 @@
 #include "core/radiant.h"
 #include "core/run.h"
 #include "core/state.h"
-#include "ui/graph_window.h"
 #include "toolkit/geometry.h"
 #include "toolkit/picture_box.h"
+#include "ui/graph_window.h"
 
 namespace {
 
@@ -53,8 +53,8 @@ void DrawColourScale(Form2& graph) {
     }
   }
   rainbow.Refresh();
-  graph.SetScaleCaptions(" 0%" + QString(18, ' ') + "20%" + QString(18, ' ') + "40%" + QString(18, ' ') +
-                               "60%" + QString(18, ' ') + "80%" + QString(18, ' ') + "100%");
+  graph.SetScaleCaptions(" 0%" + QString(18, ' ') + "20%" + QString(18, ' ') + "40%" + QString(18, ' ') + "60%" +
+                         QString(18, ' ') + "80%" + QString(18, ' ') + "100%");
 }
 
 void DrawCaptions(Form2& graph) {
@@ -90,9 +90,8 @@ void PrepareGraph(Form2& graph) {
   } else {
     name = ShowerNameOf(State.ShowerName);
   }
-  graph.SetTitle(Q("Efficiency  " + name + "  (R.A. = " + State.RAText + " DEC = " +
-                          SystemNumber(State.Declination) + ")  for location  " + State.HomeLocator + "  on  " +
-                          SelectedDateText()));
+  graph.SetTitle(Q("Efficiency  " + name + "  (R.A. = " + State.RAText + " DEC = " + SystemNumber(State.Declination) +
+                   ")  for location  " + State.HomeLocator + "  on  " + SelectedDateText()));
 }
 
 void DrawGraphColumn(tk::PictureBox& Picture1, double hour) {

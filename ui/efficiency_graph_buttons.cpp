@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <optional>
 
+#include "toolkit/geometry.h"
 #include "ui/efficiency_graph.h"
 #include "ui/graph_window.h"
 #include "ui/results_window.h"
-#include "toolkit/geometry.h"
 #include "ui/windows.h"
 
 namespace {

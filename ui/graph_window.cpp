@@ -29,8 +29,8 @@ void FitPitch(QLabel* label, const QString& step, double step_pixels) {
   label->setFont(font);
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
-                  const QFont& font, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
+QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height, const QFont& font,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
   label->setFont(font);
@@ -99,8 +99,7 @@ Form2::Form2() {
   tk::PlaceTwips(Picture_Rainbow, 3720, 8880, 5600, 200);
   tk::SetBackColor(Picture_Rainbow, kWhite);
 
-  Label_Rainbow = MakeLabel(c, "Label_Rainbow", 3600, 9120, 6135, 255,
-                            tk::DesignFont("MS Sans Serif", 8.25, false));
+  Label_Rainbow = MakeLabel(c, "Label_Rainbow", 3600, 9120, 6135, 255, tk::DesignFont("MS Sans Serif", 8.25, false));
   FitPitch(Label_Rainbow, "20%" + QString(18, ' '), tk::Px(5600) / 5.0);  // 20 % of the scale
 
   Label5 = MakeLabel(c, "Label5", 3480, 9300, 6015, 375, tk::DesignFont("MS Sans Serif", 13.5, true),

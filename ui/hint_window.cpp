@@ -4,11 +4,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "toolkit/controls.h"
+#include "toolkit/geometry.h"
 #include "ui/info_window.h"
 #include "ui/link_label.h"
 #include "ui/links.h"
-#include "toolkit/controls.h"
-#include "toolkit/geometry.h"
 
 namespace {
 
@@ -48,8 +48,8 @@ QString frmIbo::HintText() {
   return QStringLiteral(
              "Please enter the right ascension and declination data for the meteor shower of "
              "your choice in the yellow fields.") +
-         crlf + crlf + QStringLiteral("An excellent source with data for more meteor showers is the") +
-         crlf + crlf + QString(22, QLatin1Char(' ')) + QStringLiteral("IMO Meteor Shower Calendar.");
+         crlf + crlf + QStringLiteral("An excellent source with data for more meteor showers is the") + crlf + crlf +
+         QString(22, QLatin1Char(' ')) + QStringLiteral("IMO Meteor Shower Calendar.");
 }
 
 void frmIbo::Form_Load() {
@@ -65,15 +65,11 @@ void frmIbo::lblHyperlink_MouseMove(int /*x_twips*/, int y_twips) {
   LinkMouseMove(*lblHyperlink, HyperlinkHover, y_twips);
 }
 
-void frmIbo::lblHyperlink_Click() {
-  OpenLink(*lblHyperlink, HyperlinkHover, QString::fromLatin1(kBrowserError));
-}
+void frmIbo::lblHyperlink_Click() { OpenLink(*lblHyperlink, HyperlinkHover, QString::fromLatin1(kBrowserError)); }
 
 void frmIbo::Command1_Click() { close(); }
 
-void ShowHintWindowOver(tk::Window& owner) {
-  ShowOver(MadeOnFirstShowing(g_hint), owner);
-}
+void ShowHintWindowOver(tk::Window& owner) { ShowOver(MadeOnFirstShowing(g_hint), owner); }
 
 void HideHintWindow() {
   if (g_hint) g_hint->hide();
@@ -81,6 +77,4 @@ void HideHintWindow() {
 
 frmIbo* HintWindow() { return g_hint; }
 
-void UnloadHintWindow() {
-  Unload(g_hint);
-}
+void UnloadHintWindow() { Unload(g_hint); }

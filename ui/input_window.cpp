@@ -12,20 +12,20 @@
 #include <QTextCharFormat>
 #include <utility>
 
+#include "catalogue/validation.h"
 #include "core/convert.h"
 #include "core/run.h"
 #include "core/sidereal.h"
 #include "core/state.h"
 #include "settings/settings.h"
-#include "ui/about_window.h"
-#include "ui/hint_window.h"
-#include "catalogue/validation.h"
-#include "ui/results_window.h"
-#include "ui/settings_bridge.h"
 #include "toolkit/calendar.h"
 #include "toolkit/controls.h"
 #include "toolkit/effects.h"
 #include "toolkit/geometry.h"
+#include "ui/about_window.h"
+#include "ui/hint_window.h"
+#include "ui/results_window.h"
+#include "ui/settings_bridge.h"
 #include "ui/windows.h"
 #include "update/msgbox_pos.h"
 #include "update/update_check.h"
@@ -128,7 +128,7 @@ void Form3::BuildLayout() {
   tk::SetBackColor(CheckBox_AutoUpdate, kTeal);
   tk::PlaceTwips(CheckBox_AutoUpdate, 4560, 240, 1945, 285);
   CommandButton_Check_for_Updates = tk::MakeButton(Frame1, "CommandButton_Check_for_Updates", "&Check for Updates",
-                                           CourierBold(8.25), 4800, 240, 1935, 285);
+                                                   CourierBold(8.25), 4800, 240, 1935, 285);
   CommandButton_Check_for_Updates->raise();
 
   Frame2 = GroupBox(c, "Frame2", 160, 3840, 6855, 1215);
@@ -159,9 +159,11 @@ void Form3::BuildLayout() {
   tk::SetBackColor(Command1, tk::kLightGrey);
 
   // A screen reader names each field by the caption beside it.
-  const std::pair<tk::TextBox*, QWidget*> captioned[] = {
-      {Text2, LocatorHome_TextBox}, {Text3, LocatorDX_TextBox}, {Text1, MeteorShower_ComboBox},
-      {Text5, Rektaszension_TextBox}, {Text7, Deklination_TextBox}};
+  const std::pair<tk::TextBox*, QWidget*> captioned[] = {{Text2, LocatorHome_TextBox},
+                                                         {Text3, LocatorDX_TextBox},
+                                                         {Text1, MeteorShower_ComboBox},
+                                                         {Text5, Rektaszension_TextBox},
+                                                         {Text7, Deklination_TextBox}};
   for (const auto& [caption, field] : captioned) field->setAccessibleName(caption->text());
 
   QWidget::setTabOrder(Calendar1->Widget(), Command1);
@@ -188,8 +190,7 @@ void Form3::ConnectHandlers() {
   connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
   connect(About, &QAction::triggered, this, &Form3::About_Click);
   connect(CheckBox_AutoUpdate, &tk::CheckBox::Click, this, &Form3::CheckBox_AutoUpdate_Click);
-  connect(CommandButton_Check_for_Updates, &QPushButton::clicked, this,
-          &Form3::CommandButton_Check_for_Updates_Click);
+  connect(CommandButton_Check_for_Updates, &QPushButton::clicked, this, &Form3::CommandButton_Check_for_Updates_Click);
   connect(this, &tk::Window::QueryUnload, this, &Form3::Form_QueryUnload);
 }
 
@@ -227,9 +228,7 @@ void Form3::SetAutoUpdateTicked(bool ticked) { CheckBox_AutoUpdate->SetValue(tic
 
 void Form3::ClearShowers() { MeteorShower_ComboBox->Clear(); }
 
-void Form3::AppendShower(const std::string& text) {
-  MeteorShower_ComboBox->AddItem(QString::fromStdString(text));
-}
+void Form3::AppendShower(const std::string& text) { MeteorShower_ComboBox->AddItem(QString::fromStdString(text)); }
 
 void Form3::SetShowerIndex(int index) { MeteorShower_ComboBox->SetListIndex(index); }
 
@@ -246,8 +245,7 @@ void Form3::Form_Load() {
 // selected (after a change of month or year).
 void Form3::ReadDate() {
   const QDate value = Calendar1->Value();
-  State.DateText =
-      value.isValid() ? FormatShortDate(value.year(), value.month(), value.day()) : std::string();
+  State.DateText = value.isValid() ? FormatShortDate(value.year(), value.month(), value.day()) : std::string();
   State.SelYear = static_cast<Integer>(Calendar1->Year());
   State.SelMonth = static_cast<Integer>(Calendar1->Month());
   State.SelDay = static_cast<Integer>(Calendar1->Day());
@@ -319,11 +317,16 @@ void Form3::Command1_Click() {
   // check is reached; a field that passes gets the window background.
   const auto box = [this](CheckedInput field) -> tk::TextBox* {
     switch (field) {
-      case CheckedInput::kHomeLocator: return LocatorHome_TextBox;
-      case CheckedInput::kDXLocator: return LocatorDX_TextBox;
-      case CheckedInput::kRightAscension: return Rektaszension_TextBox;
-      case CheckedInput::kDeclination: return Deklination_TextBox;
-      case CheckedInput::kDay: break;
+      case CheckedInput::kHomeLocator:
+        return LocatorHome_TextBox;
+      case CheckedInput::kDXLocator:
+        return LocatorDX_TextBox;
+      case CheckedInput::kRightAscension:
+        return Rektaszension_TextBox;
+      case CheckedInput::kDeclination:
+        return Deklination_TextBox;
+      case CheckedInput::kDay:
+        break;
     }
     return nullptr;
   };

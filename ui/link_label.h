@@ -41,4 +41,3 @@ void RemoveLinkUnderline(tk::Label& label);
 // address; when it cannot be opened, a centred stop box titled "Error" with
 // error_text.
 void OpenLink(const tk::Label& label, bool hover, const QString& error_text);
-

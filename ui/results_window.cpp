@@ -7,20 +7,20 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "catalogue/catalogue.h"
 #include "core/convert.h"
 #include "core/state.h"
 #include "report/report_writer.h"
 #include "settings/settings.h"
-#include "ui/about_window.h"
-#include "ui/graph_window.h"
-#include "ui/input_window.h"
-#include "catalogue/catalogue.h"
-#include "ui/report_box.h"
-#include "ui/settings_bridge.h"
-#include "ui/startup.h"
 #include "toolkit/calendar.h"
 #include "toolkit/controls.h"
 #include "toolkit/geometry.h"
+#include "ui/about_window.h"
+#include "ui/graph_window.h"
+#include "ui/input_window.h"
+#include "ui/report_box.h"
+#include "ui/settings_bridge.h"
+#include "ui/startup.h"
 #include "ui/windows.h"
 
 namespace {
@@ -29,10 +29,8 @@ namespace {
 using tk::kRed;
 using tk::kWhite;
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
-                    int height) {
-  return tk::MakeButton(parent, name, caption, tk::DesignFont("MS Sans Serif", 9.75, true), left, top, width,
-                        height);
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height) {
+  return tk::MakeButton(parent, name, caption, tk::DesignFont("MS Sans Serif", 9.75, true), left, top, width, height);
 }
 
 }  // namespace
@@ -149,8 +147,7 @@ void Form4::Form_QueryUnload(bool& accept_close) {
     const Form3& input = TheForm3();
     State.RAText = input.RightAscensionText().toStdString();
     double declination = 0;
-    if (StrictNumber(input.DeclinationText().toStdString(), declination))
-      State.Declination = declination;
+    if (StrictNumber(input.DeclinationText().toStdString(), declination)) State.Declination = declination;
     SaveOwnShower();
   }
   UnloadForm2();

@@ -10,11 +10,11 @@
 
 #include "settings/location.h"
 #include "settings/settings.h"
-#include "ui/input_window.h"
-#include "ui/results_window.h"
 #include "toolkit/controls.h"
 #include "toolkit/effects.h"
 #include "toolkit/geometry.h"
+#include "ui/input_window.h"
+#include "ui/results_window.h"
 #include "ui/windows.h"
 #include "update/update_check.h"
 

@@ -3,16 +3,16 @@
 
 #include <QApplication>
 
+#include "catalogue/catalogue.h"
 #include "core/convert.h"
 #include "core/program.h"
 #include "core/state.h"
-#include "ui/graph_window.h"
-#include "ui/input_window.h"
-#include "catalogue/catalogue.h"
-#include "ui/results_window.h"
-#include "ui/settings_bridge.h"
 #include "toolkit/effects.h"
 #include "toolkit/geometry.h"
+#include "ui/graph_window.h"
+#include "ui/input_window.h"
+#include "ui/results_window.h"
+#include "ui/settings_bridge.h"
 #include "ui/windows.h"
 
 namespace {
@@ -58,9 +58,7 @@ void PlaceResultsWindow() {
 
 }  // namespace
 
-QString ProgramCaption() {
-  return QString::fromStdString(program::Caption(State.AppVersion));
-}
+QString ProgramCaption() { return QString::fromStdString(program::Caption(State.AppVersion)); }
 
 void StartUp() {
   SetFixedValuesAndDefaults();

@@ -7,7 +7,6 @@
 #include <QSslSocket>
 #include <QTimer>
 #include <QUrl>
-
 #include <algorithm>
 
 namespace {
@@ -269,15 +268,14 @@ Outcome GetOnce(const QUrl& url, const QDeadlineTimer& deadline, QByteArray& bod
   QObject::connect(&socket, &QSslSocket::encrypted, &loop, [&] { socket.write(RequestFor(url)); });
   QObject::connect(&socket, &QIODevice::readyRead, &loop, take);
   QObject::connect(&socket, &QAbstractSocket::disconnected, &loop, ended);
-  QObject::connect(&socket, &QAbstractSocket::errorOccurred, &loop,
-                   [&](QAbstractSocket::SocketError error) {
-                     if (error == QAbstractSocket::RemoteHostClosedError) {
-                       ended();
-                     } else {
-                       failed = true;  // connection, certificate or TLS fault
-                       loop.quit();
-                     }
-                   });
+  QObject::connect(&socket, &QAbstractSocket::errorOccurred, &loop, [&](QAbstractSocket::SocketError error) {
+    if (error == QAbstractSocket::RemoteHostClosedError) {
+      ended();
+    } else {
+      failed = true;  // connection, certificate or TLS fault
+      loop.quit();
+    }
+  });
   QTimer timer;
   timer.setSingleShot(true);
   timer.setTimerType(Qt::PreciseTimer);  // a coarse one may end it 5 % early
@@ -310,9 +308,7 @@ std::chrono::milliseconds HttpsAttemptTimeout() { return g_attempt_timeout; }
 
 void SetHttpsAttemptTimeout(std::chrono::milliseconds timeout) { g_attempt_timeout = timeout; }
 
-void SetHttpsFetchDeadline(std::optional<std::chrono::steady_clock::time_point> deadline) {
-  g_deadline = deadline;
-}
+void SetHttpsFetchDeadline(std::optional<std::chrono::steady_clock::time_point> deadline) { g_deadline = deadline; }
 
 void SetExtraCaCertificates(const QList<QSslCertificate>& certificates) {
   g_trusted.clear();
@@ -327,8 +323,7 @@ bool FetchUrlOverHttps(const QString& address, QByteArray& body) {
   qint64 allowed = g_attempt_timeout.count();
   if (g_deadline) {
     // Rounded up, so that the attempt ends at the deadline, not just before.
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-        *g_deadline - std::chrono::steady_clock::now());
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*g_deadline - std::chrono::steady_clock::now());
     allowed = std::min<qint64>(allowed, left.count());
   }
   if (allowed <= 0) return false;

@@ -12,7 +12,6 @@
 #include <QList>
 #include <QSslCertificate>
 #include <QString>
-
 #include <chrono>
 #include <optional>
 

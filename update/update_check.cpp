@@ -4,7 +4,6 @@
 #include <QByteArray>
 #include <QCursor>
 #include <QGuiApplication>
-
 #include <string>
 
 #include "core/convert.h"
@@ -29,9 +28,7 @@ constexpr qsizetype kMaxVersionLength = 16;
 
 std::chrono::milliseconds g_check_deadline{10000};
 
-double VersionNumber(const QString& text) {
-  return LeadingNumber(text.toLatin1().toStdString());
-}
+double VersionNumber(const QString& text) { return LeadingNumber(text.toLatin1().toStdString()); }
 
 // Digits and points only, with a digit among them: the one kind of text from
 // the server that is ever shown.
@@ -86,9 +83,7 @@ class BusyCursor {
 // Every fetch of the check ends by the check's deadline.
 class ScopedFetchDeadline {
  public:
-  explicit ScopedFetchDeadline(std::chrono::steady_clock::time_point deadline) {
-    SetHttpsFetchDeadline(deadline);
-  }
+  explicit ScopedFetchDeadline(std::chrono::steady_clock::time_point deadline) { SetHttpsFetchDeadline(deadline); }
   ~ScopedFetchDeadline() { SetHttpsFetchDeadline(std::nullopt); }
   ScopedFetchDeadline(const ScopedFetchDeadline&) = delete;
   ScopedFetchDeadline& operator=(const ScopedFetchDeadline&) = delete;
@@ -96,9 +91,7 @@ class ScopedFetchDeadline {
 
 }  // namespace
 
-QString UpdatePageAddress() {
-  return QStringLiteral("https://" RADEFF_UPDATE_HOST "/xy0abc/radeff.htm");
-}
+QString UpdatePageAddress() { return QStringLiteral("https://" RADEFF_UPDATE_HOST "/xy0abc/radeff.htm"); }
 
 bool CheckForUpdate(const QString& pageAddress) {
   const double installed = LeadingNumber(State.AppVersion);
@@ -139,12 +132,12 @@ void UpdateCheckFailed() {
 
 bool OfferDownloadPage(const QString& versionText, const QString& pageUrl) {
   const QString question = QStringLiteral("Version  V") + versionText +
-                           QStringLiteral("  is available !  \r\n"
-                                          "Do you want to open the download page in your web "
-                                          "browser ?");
-  const tk::MsgResult answer =
-      tk::MsgBox(question + QStringLiteral("\r\n"), QStringLiteral("UpdateCheck"),
-                 tk::MsgButtons::YesNo, tk::MsgIcon::Question);
+                           QStringLiteral(
+                               "  is available !  \r\n"
+                               "Do you want to open the download page in your web "
+                               "browser ?");
+  const tk::MsgResult answer = tk::MsgBox(question + QStringLiteral("\r\n"), QStringLiteral("UpdateCheck"),
+                                          tk::MsgButtons::YesNo, tk::MsgIcon::Question);
   if (answer != tk::MsgResult::Yes) return false;
   return tk::Fx().OpenUrl(pageUrl);
 }
@@ -153,6 +146,5 @@ void CheckForUpdatesClicked(const QString& pageAddress) {
   if (CheckForUpdate(pageAddress)) return;
   tk::ErrorBeep();
   CenterNextMsgBox();
-  tk::MsgBox(QStringLiteral("No updates available. You have the latest version !"),
-             QStringLiteral("UpdateCheck"));
+  tk::MsgBox(QStringLiteral("No updates available. You have the latest version !"), QStringLiteral("UpdateCheck"));
 }

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QString>
-
 #include <chrono>
 
 // The update page: https, the host chosen when the program is built, the

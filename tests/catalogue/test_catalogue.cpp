@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "core/convert.h"
 #include "core/state.h"
-#include "catalogue/catalogue.h"
 
 namespace {
 
@@ -48,8 +48,8 @@ class Catalogue : public ::testing::Test {
 // Day of a common year of a display date such as "Dez 28"; a December date
 // before the window's January end counts back from 1 January.
 int DayOfDisplayDate(const std::string& text) {
-  static const std::map<std::string, int> months = {{"Jan", 1}, {"Feb", 2}, {"Mar", 3}, {"Apr", 4},
-                                                    {"May", 5}, {"Jun", 6}, {"Jul", 7}, {"Aug", 8},
+  static const std::map<std::string, int> months = {{"Jan", 1}, {"Feb", 2},  {"Mar", 3},  {"Apr", 4},
+                                                    {"May", 5}, {"Jun", 6},  {"Jul", 7},  {"Aug", 8},
                                                     {"Sep", 9}, {"Oct", 10}, {"Nov", 11}, {"Dez", 12}};
   const int month = months.at(text.substr(0, 3));
   return static_cast<int>(State.TimeTable(month)) + std::stoi(text.substr(4, 2));
@@ -137,7 +137,7 @@ TEST_F(Catalogue, PreselectionByMonth) {
   LoadCatalogue(list);
   const char* names[12] = {"Quadrantids",   "Alpha-Centaurids", "Gamma-Normids",    "Lyrids",
                            "Eta Aquariids", "Daytime Arietids", "South Delta Aqua", "Perseids",
-                           "Sept. Epsilon",  "Orionids",         "Leonids",          "Geminids"};
+                           "Sept. Epsilon", "Orionids",         "Leonids",          "Geminids"};
   for (int month = 1; month <= 12; ++month) {
     SCOPED_TRACE(month);
     list.month = month;

@@ -30,16 +30,38 @@ TEST(InputOrder, EachTextIsReadOnlyWhenItsCheckIsReached) {
     std::optional<CheckedInput> fault;
     std::vector<std::string> log;
   } cases[] = {
-      {"all pass", [](Recorder&) {}, std::nullopt,
+      {"all pass",
+       [](Recorder&) {},
+       std::nullopt,
        {"day", "passed 0", "home", "passed 1", "dx", "passed 2", "ra", "passed 3", "dec", "passed 4"}},
-      {"no day: nothing else is read", [](Recorder& r) { r.day = false; r.home = "XX"; }, CheckedInput::kDay, {"day"}},
-      {"home and DX bad: home reported", [](Recorder& r) { r.home = "JN58"; r.dx = "JN58YA"; },
-       CheckedInput::kHomeLocator, {"day", "passed 0", "home"}},
-      {"DX", [](Recorder& r) { r.dx = "JN58YA"; }, CheckedInput::kDXLocator,
+      {"no day: nothing else is read",
+       [](Recorder& r) {
+         r.day = false;
+         r.home = "XX";
+       },
+       CheckedInput::kDay,
+       {"day"}},
+      {"home and DX bad: home reported",
+       [](Recorder& r) {
+         r.home = "JN58";
+         r.dx = "JN58YA";
+       },
+       CheckedInput::kHomeLocator,
+       {"day", "passed 0", "home"}},
+      {"DX",
+       [](Recorder& r) { r.dx = "JN58YA"; },
+       CheckedInput::kDXLocator,
        {"day", "passed 0", "home", "passed 1", "dx"}},
-      {"right ascension before declination", [](Recorder& r) { r.ra = "24:00"; r.dec = "abc"; },
-       CheckedInput::kRightAscension, {"day", "passed 0", "home", "passed 1", "dx", "passed 2", "ra"}},
-      {"declination", [](Recorder& r) { r.dec = "90.5"; }, CheckedInput::kDeclination,
+      {"right ascension before declination",
+       [](Recorder& r) {
+         r.ra = "24:00";
+         r.dec = "abc";
+       },
+       CheckedInput::kRightAscension,
+       {"day", "passed 0", "home", "passed 1", "dx", "passed 2", "ra"}},
+      {"declination",
+       [](Recorder& r) { r.dec = "90.5"; },
+       CheckedInput::kDeclination,
        {"day", "passed 0", "home", "passed 1", "dx", "passed 2", "ra", "passed 3", "dec"}},
   };
   for (const auto& c : cases) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/convert.h"
 #include "catalogue/validation.h"
+#include "core/convert.h"
 
 namespace {
 
@@ -27,11 +27,10 @@ TEST_F(Validation, Locator) {
     const char* text;
     bool valid;
   } cases[] = {
-      {"JN58KH", true},    {"AA00AA", true},   {"RR99XX", true},    {"jn58kh", true},
-      {"JN58", false},     {"JN58KH12", false}, {"SN58KH", false},  {"JS58KH", false},
-      {"JN5AKH", false},   {"JN58YA", false},  {"JN58KY", false},   {"JN58K1", false},
-      {" JN58KH", false},  {"JN58KH ", false}, {"", false},         {"JN 8KH", false},
-      {"JN58K\xC3\x84", false},  // an accented letter, 6 characters in 7 bytes
+      {"JN58KH", true},    {"AA00AA", true},         {"RR99XX", true},   {"jn58kh", true},   {"JN58", false},
+      {"JN58KH12", false}, {"SN58KH", false},        {"JS58KH", false},  {"JN5AKH", false},  {"JN58YA", false},
+      {"JN58KY", false},   {"JN58K1", false},        {" JN58KH", false}, {"JN58KH ", false}, {"", false},
+      {"JN 8KH", false},   {"JN58K\xC3\x84", false},  // an accented letter, 6 characters in 7 bytes
   };
   for (const auto& c : cases) EXPECT_EQ(ValidLocator(std::string(c.text)), c.valid) << '"' << c.text << '"';
   EXPECT_TRUE(beeps.empty()) << "only a missing text beeps";
@@ -55,8 +54,8 @@ TEST_F(Validation, RightAscension) {
     const char* text;
     bool valid;
   } cases[] = {
-      {"12:34", true},  {"00:00", true},  {"23:59", true},  {"07:36", true},  {"24:00", false},
-      {"12:60", false}, {"ab:cd", false}, {"12-34", false}, {"7:36", false},  {"", false},
+      {"12:34", true},  {"00:00", true},   {"23:59", true},  {"07:36", true},  {"24:00", false},
+      {"12:60", false}, {"ab:cd", false},  {"12-34", false}, {"7:36", false},  {"", false},
       {"7:36 ", false}, {"12:345", false}, {"12/04", false}, {"+1:30", false},
   };
   for (const auto& c : cases) EXPECT_EQ(ValidRightAscension(c.text), c.valid) << '"' << c.text << '"';
@@ -68,10 +67,10 @@ TEST_F(Validation, Declination) {
     char separator;
     bool valid;
   } cases[] = {
-      {"32", '.', true},     {"-58", '.', true},   {"0", '.', true},     {"90", '.', true},
-      {"-90", '.', true},    {"90.5", '.', false}, {"-90.01", '.', false}, {"32.2", '.', true},
-      {"32,2", ',', true},   {"32.2", ',', false}, {"", '.', false},     {"abc", '.', false},
-      {"32\xC2\xB0", '.', false}, {" 32 ", '.', true}, {"-", '.', false},
+      {"32", '.', true},          {"-58", '.', true},   {"0", '.', true},       {"90", '.', true},
+      {"-90", '.', true},         {"90.5", '.', false}, {"-90.01", '.', false}, {"32.2", '.', true},
+      {"32,2", ',', true},        {"32.2", ',', false}, {"", '.', false},       {"abc", '.', false},
+      {"32\xC2\xB0", '.', false}, {" 32 ", '.', true},  {"-", '.', false},
   };
   for (const auto& c : cases) {
     SetDecimalSeparator(c.separator);

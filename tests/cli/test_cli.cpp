@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "core/run.h"
+#include "core/showers.h"
 #include "core/sidereal.h"
+#include "core/solar.h"
 #include "core/state.h"
 #include "report/report_sink.h"
 #include "report/report_writer.h"
-#include "catalogue/catalogue.h"
-#include "core/showers.h"
-#include "core/solar.h"
 #include "tests/common/reporting_run_host.h"
 #include "tests/common/worked_case.h"
 
@@ -83,8 +83,8 @@ std::string WorkedCaseInProcess() {
   return RenderPlain(record.Pieces());
 }
 
-const std::vector<std::string> kWorkedCase = {"--home", "JN58KH", "--dx", "jn41iw", "--date", "1986-12-14",
-                                              "--shower", "14", "--ra", "07:36", "--dec", "32.2"};
+const std::vector<std::string> kWorkedCase = {"--home",   "JN58KH", "--dx", "jn41iw", "--date", "1986-12-14",
+                                              "--shower", "14",     "--ra", "07:36",  "--dec",  "32.2"};
 
 std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
   args.insert(args.end(), more.begin(), more.end());
@@ -203,24 +203,39 @@ TEST(Cli, BadInputEndsWithTheInputWindowsMessage) {
     const char* first;  // the option and its value
     const char* message;
   } cases[] = {
-      {"home", {"--home", "JN58"}, "--home: 'JN58' is not a locator",
+      {"home",
+       {"--home", "JN58"},
+       "--home: 'JN58' is not a locator",
        "Please enter a valid value for the Home Locator"},
-      {"both locators", {"--home", "SN58KH", "--dx", "JN58YA"}, "--home: 'SN58KH' is not a locator",
+      {"both locators",
+       {"--home", "SN58KH", "--dx", "JN58YA"},
+       "--home: 'SN58KH' is not a locator",
        "Please enter a valid value for the Home Locator"},
       {"dx", {"--dx", "JN58YA"}, "--dx: 'JN58YA' is not a locator", "Please enter a valid value for the DX Locator"},
       {"empty dx", {"--dx", ""}, "--dx: '' is not a locator", "Please enter a valid value for the DX Locator"},
       {"right ascension",
-       {"--shower", "14", "--ra", "24:00", "--dec", "100"}, "--ra: '24:00' is not a right ascension (hh:mm)",
+       {"--shower", "14", "--ra", "24:00", "--dec", "100"},
+       "--ra: '24:00' is not a right ascension (hh:mm)",
        "Please enter valid value for the right ascension e.g. 12:34"},
-      {"short right ascension", {"--shower", "14", "--ra", "7:36"}, "--ra: '7:36' is not a right ascension (hh:mm)",
+      {"short right ascension",
+       {"--shower", "14", "--ra", "7:36"},
+       "--ra: '7:36' is not a right ascension (hh:mm)",
        "Please enter valid value for the right ascension e.g. 12:34"},
-      {"declination", {"--shower", "14", "--dec", "90.5"}, "--dec: '90.5' is not a declination (-90 to 90 degrees)",
+      {"declination",
+       {"--shower", "14", "--dec", "90.5"},
+       "--dec: '90.5' is not a declination (-90 to 90 degrees)",
        "Please enter a valid value for the Declination"},
-      {"declination text", {"--shower", "14", "--dec", "32°"}, "--dec: '32°' is not a declination (-90 to 90 degrees)",
+      {"declination text",
+       {"--shower", "14", "--dec", "32°"},
+       "--dec: '32°' is not a declination (-90 to 90 degrees)",
        "Please enter a valid value for the Declination"},
-      {"no such day", {"--date", "2023-02-29"}, "--date: '2023-02-29' is not a day (YYYY-MM-DD)",
+      {"no such day",
+       {"--date", "2023-02-29"},
+       "--date: '2023-02-29' is not a day (YYYY-MM-DD)",
        "Please select the day"},
-      {"other date form", {"--date", "14.12.1986"}, "--date: '14.12.1986' is not a day (YYYY-MM-DD)",
+      {"other date form",
+       {"--date", "14.12.1986"},
+       "--date: '14.12.1986' is not a day (YYYY-MM-DD)",
        "Please select the day"},
   };
   for (const auto& c : cases) {
@@ -236,13 +251,20 @@ TEST(Cli, BadInputEndsWithTheInputWindowsMessage) {
 
 TEST(Cli, UsageErrors) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--frobnicate"},          {"JN58KH"},
-      {"--home"},                {"--shower", "15"},
-      {"--shower", "0"},         {"--shower", "x"},
-      {"--ra", "12:34"},         {"--shower", "3", "--dec", "10"},
-      {"--color", "sometimes"},  {"--format", "pdf"},
-      {"--best-direction"},      {"--graph="},
-      {"--from", "2025-12-01"},  {"--year", "2025"},
+      {"--frobnicate"},
+      {"JN58KH"},
+      {"--home"},
+      {"--shower", "15"},
+      {"--shower", "0"},
+      {"--shower", "x"},
+      {"--ra", "12:34"},
+      {"--shower", "3", "--dec", "10"},
+      {"--color", "sometimes"},
+      {"--format", "pdf"},
+      {"--best-direction"},
+      {"--graph="},
+      {"--from", "2025-12-01"},
+      {"--year", "2025"},
       {"--peaks", "--date", "2025-12-14"},
       {"--peaks", "--shower", "GEM"},
       {"--from", "2025-12-01", "--to", "2025-12-02", "--format", "html"},
@@ -398,9 +420,15 @@ TEST(CliPlanner, LinesAreTheOneDayReportsBestHours) {
     const char* to;
     std::vector<std::string> dates;
   } cases[] = {
-      {"catalogue row across the year's end", {"--shower", "1"}, "2025-12-30", "2026-01-02",
+      {"catalogue row across the year's end",
+       {"--shower", "1"},
+       "2025-12-30",
+       "2026-01-02",
        {"2025-12-30", "2025-12-31", "2026-01-01", "2026-01-02"}},
-      {"data-file shower at its peak", {"--shower", "GEM"}, "2025-12-13", "2025-12-15",
+      {"data-file shower at its peak",
+       {"--shower", "GEM"},
+       "2025-12-13",
+       "2025-12-15",
        {"2025-12-13", "2025-12-14", "2025-12-15"}},
   };
   for (const auto& c : cases) {
@@ -474,8 +502,8 @@ TEST(CliPeaks, PublishedMaximaOf2025) {
     const char* code;
     int month, day;
     double hours;
-  } published[] = {{"QUA", 1, 3, 15.0}, {"LYR", 4, 22, 13.5}, {"PPU", 4, 23, 19.0}, {"ETA", 5, 6, 3.0},
-                   {"JBO", 6, 27, 11.0}};
+  } published[] = {
+      {"QUA", 1, 3, 15.0}, {"LYR", 4, 22, 13.5}, {"PPU", 4, 23, 19.0}, {"ETA", 5, 6, 3.0}, {"JBO", 6, 27, 11.0}};
   for (const auto& p : published) {
     SCOPED_TRACE(p.code);
     const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& f) { return f[3] == p.code; });
@@ -549,7 +577,8 @@ TEST(CliDataShower, RunsAsTheOwnShowerWithItsRadiantOfTheDay) {
 TEST(CliDataShower, ShippedFile) {
   const auto showers = ShippedShowers();
   EXPECT_EQ(showers.size(), 44u);
-  for (const char* code : {"QUA", "GEM", "PER", "ARI", "ZPE", "BTA", "DSX"}) EXPECT_NE(FindShower(showers, code), nullptr);
+  for (const char* code : {"QUA", "GEM", "PER", "ARI", "ZPE", "BTA", "DSX"})
+    EXPECT_NE(FindShower(showers, code), nullptr);
   for (const Shower& s : showers) {
     SCOPED_TRACE(s.code);
     EXPECT_TRUE(ShowerActiveBetween(s, s.peak, s.peak)) << "the peak lies in the window";
@@ -606,7 +635,8 @@ TEST(CliSettings, SavedLocatorsAreTheDefaultsAndStayUntouched) {
   const std::string folder = TestHome() + "/.config/RADEFF";
   std::system(("mkdir -p '" + folder + "'").c_str());
   const std::string ini = folder + "/radeff.ini";
-  const std::string saved = "[Version]\r\nVersion=1.61\r\n[Locator]\r\nHome_Locator=JO62QM\r\nDX_Locator=IO91WM\r\n\r\n";
+  const std::string saved =
+      "[Version]\r\nVersion=1.61\r\n[Locator]\r\nHome_Locator=JO62QM\r\nDX_Locator=IO91WM\r\n\r\n";
   std::ofstream(ini, std::ios::binary) << saved;
   const Result r = RunTool({"--date", "2025-12-14", "--shower", "12", "--color", "never"});
   EXPECT_EQ(r.status, 0) << r.err;
@@ -660,10 +690,9 @@ TEST(CliDataShower, ActiveOnTheCalendarsDays) {
     const char* date;
     const char* active;
   } cases[] = {
-      {"GEM", "2025-12-03", "0"}, {"GEM", "2025-12-04", "1"}, {"GEM", "2025-12-20", "1"},
-      {"GEM", "2025-12-21", "0"}, {"QUA", "2024-12-27", "0"}, {"QUA", "2024-12-28", "1"},
-      {"QUA", "2025-01-12", "1"}, {"QUA", "2025-01-13", "0"}, {"OCT", "2025-10-04", "0"},
-      {"OCT", "2025-10-05", "1"}, {"OCT", "2025-10-06", "1"}, {"OCT", "2025-10-07", "0"},
+      {"GEM", "2025-12-03", "0"}, {"GEM", "2025-12-04", "1"}, {"GEM", "2025-12-20", "1"}, {"GEM", "2025-12-21", "0"},
+      {"QUA", "2024-12-27", "0"}, {"QUA", "2024-12-28", "1"}, {"QUA", "2025-01-12", "1"}, {"QUA", "2025-01-13", "0"},
+      {"OCT", "2025-10-04", "0"}, {"OCT", "2025-10-05", "1"}, {"OCT", "2025-10-06", "1"}, {"OCT", "2025-10-07", "0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.shower) + " " + c.date);

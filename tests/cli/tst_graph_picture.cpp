@@ -2,8 +2,8 @@
 // radeff-report --graph: the graph window's client area as a PNG file, made
 // without a display, read back here.
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -169,8 +169,8 @@ class GraphPictureTest : public QObject {
   void sameAsReference() {
     QFETCH(QStringList, args);
     QFETCH(QString, reference);
-    const QImage expected = QImage(QStringLiteral(RADEFF_GRAPH_REFERENCES "/") + reference)
-                                .convertToFormat(QImage::Format_RGB32);
+    const QImage expected =
+        QImage(QStringLiteral(RADEFF_GRAPH_REFERENCES "/") + reference).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!expected.isNull());
     const QImage drawn = Picture(args, "reference-" + reference).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(drawn.size(), expected.size());
@@ -199,16 +199,15 @@ class GraphPictureTest : public QObject {
     const Result r = RunTool(kWorkedCase + QStringList{"--graph", folder + "/target.png"});
     QCOMPARE(r.status, 1);
     QVERIFY(r.err.startsWith("radeff-report: cannot write"));
-    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{"target.png"});
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"target.png"});
     QVERIFY(QFileInfo(folder + "/target.png").isDir());
   }
 
   // The planner's season graph: one row a day, the peak day framed in white.
   void seasonGraph() {
     const QString file = dir_.filePath("season.png");
-    const Result r = RunTool({"--home", "JN58KH", "--dx", "JN41IW", "--shower", "GEM", "--from", "2025-12-12",
-                              "--to", "2025-12-16", "--season-graph", file, "--color", "never"});
+    const Result r = RunTool({"--home", "JN58KH", "--dx", "JN41IW", "--shower", "GEM", "--from", "2025-12-12", "--to",
+                              "2025-12-16", "--season-graph", file, "--color", "never"});
     QCOMPARE(r.status, 0);
     QVERIFY(r.out.contains("2025-12-14  yes"));
     const QImage image(file);
@@ -227,8 +226,8 @@ class GraphPictureTest : public QObject {
     // The path line's good hours show the scale's top colour.
     QVERIFY(Count(image, image.rect(), 0xFFFF0000) > 1000);
 
-    const Result bad = RunTool({"--from", "2025-12-12", "--to", "2025-12-13", "--season-graph",
-                                dir_.filePath("no/such/folder/s.png")});
+    const Result bad = RunTool(
+        {"--from", "2025-12-12", "--to", "2025-12-13", "--season-graph", dir_.filePath("no/such/folder/s.png")});
     QCOMPARE(bad.status, 1);
     QVERIFY(bad.err.startsWith("radeff-report: cannot write"));
   }

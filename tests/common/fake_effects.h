@@ -49,11 +49,11 @@ class FakeEffects : public Effects {
 
   QList<std::pair<int, int>> beeps;  // hertz, milliseconds
 
-  QStringList opened;        // every address asked for, also failed ones
+  QStringList opened;  // every address asked for, also failed ones
   bool open_succeeds = true;
 
-  QStringList fetched;                // every address asked for
-  std::optional<QByteArray> page;     // the body served; none: the fetch fails
+  QStringList fetched;             // every address asked for
+  std::optional<QByteArray> page;  // the body served; none: the fetch fails
 
   QDate today{2025, 4, 21};
   QSize screen_twips{1024 * 15, 768 * 15};
@@ -61,8 +61,8 @@ class FakeEffects : public Effects {
   // where they are put.
   QRect available_twips;
 
-  MsgResult MessageBox(const QString& text, const QString& title, MsgButtons buttons,
-                       MsgIcon icon, bool centred) override {
+  MsgResult MessageBox(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon,
+                       bool centred) override {
     const RecordedBox box{text, title, buttons, icon, centred};
     boxes.append(box);
     log.append(QStringLiteral("box ") + text);
@@ -102,9 +102,7 @@ class FakeEffects : public Effects {
 // Installs an Effects for its lifetime and puts the previous one back.
 class ScopedEffects {
  public:
-  explicit ScopedEffects(Effects& effects) : previous_(InstalledEffects()) {
-    SetEffects(&effects);
-  }
+  explicit ScopedEffects(Effects& effects) : previous_(InstalledEffects()) { SetEffects(&effects); }
   ~ScopedEffects() { SetEffects(previous_); }
   ScopedEffects(const ScopedEffects&) = delete;
   ScopedEffects& operator=(const ScopedEffects&) = delete;

@@ -17,8 +17,7 @@ namespace test {
 
 class ReportingHost : public ReportingRunHost {
  public:
-  explicit ReportingHost(ReportSink& report,
-                         Date date = {worked_case::kYear, worked_case::kMonth, worked_case::kDay})
+  explicit ReportingHost(ReportSink& report, Date date = {worked_case::kYear, worked_case::kMonth, worked_case::kDay})
       : ReportingRunHost(report), date_(date) {}
   Date ReadCalendar() override { return date_; }
   void ShowResults() override {}

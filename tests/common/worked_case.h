@@ -14,7 +14,7 @@ inline constexpr const char* kHome = "JN58KH";
 inline constexpr const char* kDX = "JN41IW";
 inline constexpr int kYear = 1986, kMonth = 12, kDay = 14;
 inline constexpr const char* kDate = "1986-12-14";  // as radeff-report takes it
-inline constexpr int kOwnShowerRow = 14;             // the list index is one less
+inline constexpr int kOwnShowerRow = 14;            // the list index is one less
 inline constexpr const char* kRA = "07:36";
 inline constexpr double kDec = 32.2;
 
@@ -24,7 +24,7 @@ inline constexpr double kHomeLon = 10.875, kHomeLat = 48.3125;
 inline constexpr double kRightAscension = 114;
 
 // radeff-report's options for the worked case.
-inline constexpr const char* kReportOptions[] = {"--home",   kHome, "--dx", kDX,  "--date", kDate,
+inline constexpr const char* kReportOptions[] = {"--home",   kHome, "--dx", kDX, "--date", kDate,
                                                  "--shower", "14",  "--ra", kRA, "--dec",  "32.2"};
 
 // The state a run of the worked case leaves behind for the radiant step,

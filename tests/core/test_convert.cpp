@@ -25,12 +25,11 @@ TEST_F(Convert, StrictNumber) {
     bool ok;
     double value;
   } cases[] = {
-      {"32", '.', true, 32},      {" -58 ", '.', true, -58}, {"+90", '.', true, 90},
-      {"32.2", '.', true, 32.2},  {"32,2", ',', true, 32.2}, {"32,2", '.', false, 0},
-      {"32.2", ',', false, 0},    {".5", '.', true, 0.5},    {"5.", '.', true, 5},
-      {"", '.', false, 0},        {"  ", '.', false, 0},     {"abc", '.', false, 0},
-      {"32\xB0", '.', false, 0},  {"1e3", '.', false, 0},    {"-", '.', false, 0},
-      {"1.2.3", '.', false, 0},   {"3 2", '.', false, 0},    {".", '.', false, 0},
+      {"32", '.', true, 32},     {" -58 ", '.', true, -58}, {"+90", '.', true, 90},  {"32.2", '.', true, 32.2},
+      {"32,2", ',', true, 32.2}, {"32,2", '.', false, 0},   {"32.2", ',', false, 0}, {".5", '.', true, 0.5},
+      {"5.", '.', true, 5},      {"", '.', false, 0},       {"  ", '.', false, 0},   {"abc", '.', false, 0},
+      {"32\xB0", '.', false, 0}, {"1e3", '.', false, 0},    {"-", '.', false, 0},    {"1.2.3", '.', false, 0},
+      {"3 2", '.', false, 0},    {".", '.', false, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -45,9 +44,8 @@ TEST_F(Convert, LeadingNumber) {
   const struct {
     const char* text;
     double value;
-  } cases[] = {{"07", 7},      {"36", 36},     {"348", 348},   {"  12abc", 12}, {"abc", 0},
-               {"", 0},        {"-3.5x", -3.5}, {"1 2 3", 123}, {"2,5", 2},      {"1E3", 1000},
-               {"07:36", 7},   {".5", 0.5}};
+  } cases[] = {{"07", 7},       {"36", 36},     {"348", 348}, {"  12abc", 12}, {"abc", 0},   {"", 0},
+               {"-3.5x", -3.5}, {"1 2 3", 123}, {"2,5", 2},   {"1E3", 1000},   {"07:36", 7}, {".5", 0.5}};
   for (const auto& c : cases) {
     SetDecimalSeparator(',');  // the point, whatever the locale
     EXPECT_EQ(LeadingNumber(c.text), c.value) << c.text;
@@ -65,9 +63,8 @@ TEST(AsciiCase, UpperAndSameIgnoringCase) {
     const char* b;
     bool same;
   } cases[] = {
-      {"gem", "GEM", true},      {"Geminids", "gEMINIDS", true}, {"gem", "gems", false},
-      {"", "", true},            {"@", "`", false},              {"[", "{", false},
-      {"\xC3\xA4", "\xC3\x84", false},  // 'ä' and 'Ä' in UTF-8
+      {"gem", "GEM", true}, {"Geminids", "gEMINIDS", true},  {"gem", "gems", false}, {"", "", true}, {"@", "`", false},
+      {"[", "{", false},    {"\xC3\xA4", "\xC3\x84", false},  // 'ä' and 'Ä' in UTF-8
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.a) + " / " + c.b);
@@ -155,7 +152,7 @@ TEST_F(Convert, Patterns) {
   const struct {
     double value;
     const char* p00_0;
-  } cases[] = {{32, "32.0"}, {-16, "-16.0"}, {5, "05.0"}, {-0.5, "-00.5"}, {32.2, "32.2"},
+  } cases[] = {{32, "32.0"},   {-16, "-16.0"}, {5, "05.0"},    {-0.5, "-00.5"},  {32.2, "32.2"},
                {0.05, "00.1"}, {0.15, "00.2"}, {9.96, "10.0"}, {99.95, "100.0"}, {-58, "-58.0"}};
   for (const auto& c : cases) {
     SetDecimalSeparator('.');

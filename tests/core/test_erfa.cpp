@@ -91,8 +91,8 @@ TEST_F(Erfa, RadiantPlaceAgainstHd2ae) {
           const double ours_el = RadiantElevation(latitude, declination, h);
           // d(asin x) = dx / cos e: rounding of x (some 1e-16) grows by 1 / cos e.
           const double el_tolerance = 1e-15 / std::max(std::cos(el), 1e-8) + 1e-14;
-          ASSERT_NEAR(ours_el, el, el_tolerance) << band.name << " " << latitude << " " << declination << " "
-                                                 << hour_angle_deg;
+          ASSERT_NEAR(ours_el, el, el_tolerance)
+              << band.name << " " << latitude << " " << declination << " " << hour_angle_deg;
           if (std::fabs(el) > 89.9 * kDegToRad) continue;
           const double ours_az = RadiantAzimuth(latitude, declination, h, ours_el);
           ASSERT_GE(ours_az, 0);
@@ -117,8 +117,8 @@ double Haversine(double lon1, double lat1, double lon2, double lat2) {
 
 double Atan2Bearing(double lon1, double lat1, double lon2, double lat2) {
   const double p1 = lat1 * kDegToRad, p2 = lat2 * kDegToRad, dl = (lon2 - lon1) * kDegToRad;
-  const double b = std::atan2(std::sin(dl) * std::cos(p2),
-                              std::cos(p1) * std::sin(p2) - std::sin(p1) * std::cos(p2) * std::cos(dl));
+  const double b =
+      std::atan2(std::sin(dl) * std::cos(p2), std::cos(p1) * std::sin(p2) - std::sin(p1) * std::cos(p2) * std::cos(dl));
   return b < 0 ? b + kTwoPi : b;
 }
 

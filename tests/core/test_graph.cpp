@@ -38,7 +38,7 @@ TEST(Graph, PaletteAndScale) {
   ResetState();
   FillRainbowColors();
   EXPECT_EQ(BandColour(kNoBand), 0u);
-  EXPECT_EQ(BandColour(0), 0u);         // black below the first band
+  EXPECT_EQ(BandColour(0), 0u);          // black below the first band
   EXPECT_EQ(BandColour(15), 0x0000FFu);  // red, 0x00BBGGRR
   EXPECT_EQ(BandColour(6), 0x00FF00u);   // green
   // The scale's x runs 0, 0.2, ... 99.8: every band from 0 to 15 appears.
@@ -112,8 +112,8 @@ TEST(GraphColumn, BandsAreThoseOfScatterEfficiency) {
   // sin e · cos e = k / 32 with the radiant due north: the direction 90°
   // (sin 90° = 1) lies on band edge k; directions along the azimuth give 0.
   for (int k = 1; k <= 16; ++k) radiants.push_back({std::asin(k / 16.0) / 2, 0});
-  radiants.push_back({0, 1});                     // on the horizon
-  radiants.push_back({State.Pi / 4, State.Pi});   // 100 % at 90°
+  radiants.push_back({0, 1});                      // on the horizon
+  radiants.push_back({State.Pi / 4, State.Pi});    // 100 % at 90°
   radiants.push_back({0.3, 45 * State.DegToRad});  // along the 45° direction
   for (const Radiant& r : radiants) {
     State.RadiantEl = r.el;

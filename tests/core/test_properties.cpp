@@ -29,8 +29,8 @@ TEST(CoreProperties, FiniteAndInRange) {
   ResetState();
   SetRunConstants();
   std::mt19937 rng(20261212);
-  std::uniform_real_distribution<double> lat(-90, 90), lon(-180, 180), hour(0, 24 - 1e-9),
-      dec(-90, 90), ra(0, 360), angle(-10, 10);
+  std::uniform_real_distribution<double> lat(-90, 90), lon(-180, 180), hour(0, 24 - 1e-9), dec(-90, 90), ra(0, 360),
+      angle(-10, 10);
   std::uniform_int_distribution<int> year(1583, 9999), month(1, 12), day(1, 28);
   const double two_pi = 2 * State.Pi;
   for (int i = 0; i < 200000; ++i) {

@@ -40,8 +40,8 @@ class Run : public ::testing::Test {
 
 TEST_F(Run, WorkedCaseStepsInOrder) {
   StartCalculation(host);
-  const std::vector<std::string> expected = {"calendar", "calendar", "show", "heading", "rows", "active",
-                                             "new calculation"};
+  const std::vector<std::string> expected = {"calendar", "calendar", "show",           "heading",
+                                             "rows",     "active",   "new calculation"};
   EXPECT_EQ(host.calls, expected);
   // The window shows before the path is measured, with the date already read.
   EXPECT_EQ(host.qrb_when_shown, 0);

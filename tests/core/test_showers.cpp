@@ -18,12 +18,11 @@ std::vector<Shower> Parse(const std::string& text) {
 }
 
 TEST(ShowerFile, ReadsEveryField) {
-  const auto s = Parse(
-      "# a comment line\n\n" + kHeader +
-      "GEM,Geminids,visual,252.3,268.94,262.2,112,33,1.0,0,35,150\r\n"
-      "# comments may come between lines\n"
-      "ZPE,Daytime ζ-Perseids,radio,72.3,89.5,78.6,67,23,,,,\n"
-      "PPU,π-Puppids,visual,25.2,38.1,33.5,110,-45,0.4,0,18,Var");
+  const auto s = Parse("# a comment line\n\n" + kHeader +
+                       "GEM,Geminids,visual,252.3,268.94,262.2,112,33,1.0,0,35,150\r\n"
+                       "# comments may come between lines\n"
+                       "ZPE,Daytime ζ-Perseids,radio,72.3,89.5,78.6,67,23,,,,\n"
+                       "PPU,π-Puppids,visual,25.2,38.1,33.5,110,-45,0.4,0,18,Var");
   ASSERT_EQ(s.size(), 3u);
   EXPECT_EQ(s[0].code, "GEM");
   EXPECT_EQ(s[0].name, "Geminids");
@@ -71,8 +70,7 @@ TEST(ShowerFile, RefusesABadLineByLineAndField) {
       {"decimal comma", "GEM,Geminids,visual,252.3,268.94,262.2,112,33,\"1,0\",0,35,150", "s.csv:3: 13 fields"},
       {"right ascension in hours", "GEM,Geminids,visual,252.3,268.94,262.2,07:28,33,1.0,0,35,150",
        "s.csv:3: ra: '07:28' is not a right ascension"},
-      {"right ascension past 360", "GEM,Geminids,visual,252.3,268.94,262.2,400,33,1.0,0,35,150",
-       "s.csv:3: ra: '400'"},
+      {"right ascension past 360", "GEM,Geminids,visual,252.3,268.94,262.2,400,33,1.0,0,35,150", "s.csv:3: ra: '400'"},
       {"declination past the pole", "GEM,Geminids,visual,252.3,268.94,262.2,112,-91,1.0,0,35,150",
        "s.csv:3: dec: '-91' is not a declination"},
       {"drift in arc minutes", "GEM,Geminids,visual,252.3,268.94,262.2,112,33,60,0,35,150",
@@ -92,8 +90,7 @@ TEST(ShowerFile, RefusesABadLineByLineAndField) {
     std::vector<Shower> showers(1);
     showers[0].code = "OLD";
     std::string error;
-    EXPECT_FALSE(ParseShowerFile("# header comment\n" + kHeader + c.line + "\n", "s.csv",
-                                 showers, error));
+    EXPECT_FALSE(ParseShowerFile("# header comment\n" + kHeader + c.line + "\n", "s.csv", showers, error));
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
     // Nothing of the file is taken.
     ASSERT_EQ(showers.size(), 1u);
@@ -104,8 +101,8 @@ TEST(ShowerFile, RefusesABadLineByLineAndField) {
 TEST(ShowerFile, NeedsItsHeaderLine) {
   std::vector<Shower> showers;
   std::string error;
-  EXPECT_FALSE(ParseShowerFile("GEM,Geminids,visual,252.3,268.94,262.2,112,33,1.0,0,35,150\n", "s.csv", showers,
-                               error));
+  EXPECT_FALSE(
+      ParseShowerFile("GEM,Geminids,visual,252.3,268.94,262.2,112,33,1.0,0,35,150\n", "s.csv", showers, error));
   EXPECT_EQ(error.rfind("s.csv:1: the header line is not", 0), 0u) << error;
   EXPECT_FALSE(ParseShowerFile("# only comments\n", "s.csv", showers, error));
   EXPECT_EQ(error.rfind("s.csv: no header line", 0), 0u) << error;
@@ -115,10 +112,12 @@ TEST(ShowerFile, FindsByCodeOrName) {
   const auto s = Parse(kHeader + "GEM,Geminids,visual,252.3,268.94,262.2,112,33,1.0,0,35,150\n" +
                        "URS,Ursids,visual,264.9,274.7,270.7,217,76,0,-0.4,33,10\n" +
                        "ARI,Daytime Arietids,visual,53.5,93.2,76.7,43,24,1.0,0,38,30\n");
-  for (const char* key : {"GEM", "gem", "Geminids", "GEMINIDS", "geminids"}) EXPECT_EQ(FindShower(s, key), &s[0]) << key;
+  for (const char* key : {"GEM", "gem", "Geminids", "GEMINIDS", "geminids"})
+    EXPECT_EQ(FindShower(s, key), &s[0]) << key;
   EXPECT_EQ(FindShower(s, "urs"), &s[1]);
   for (const char* key : {"ARI", "Daytime Arietids", "arietids"}) EXPECT_EQ(FindShower(s, key), &s[2]) << key;
-  for (const char* key : {"", "GE", "Geminid", "14", "Daytime Geminids", "Daytime "}) EXPECT_EQ(FindShower(s, key), nullptr) << key;
+  for (const char* key : {"", "GE", "Geminid", "14", "Daytime Geminids", "Daytime "})
+    EXPECT_EQ(FindShower(s, key), nullptr) << key;
 }
 
 TEST(ShowerActivity, WindowAgainstADay) {

@@ -54,12 +54,9 @@ TEST_F(Sidereal, LeapYearsAndDayNumbers) {
     const char* day_number;
     Flag leap;
   } cases[] = {
-      {"2000 is leap", 2000, 3, 1, "61", -1},
-      {"1900 is not", 1900, 3, 1, "60", 0},
-      {"2100 is not", 2100, 3, 1, "60", 0},
-      {"29 Feb, no correction in February", 2024, 2, 29, "60", -1},
-      {"31 Dec leap", 2024, 12, 31, "366", -1},
-      {"31 Dec common", 2023, 12, 31, "365", 0},
+      {"2000 is leap", 2000, 3, 1, "61", -1},   {"1900 is not", 1900, 3, 1, "60", 0},
+      {"2100 is not", 2100, 3, 1, "60", 0},     {"29 Feb, no correction in February", 2024, 2, 29, "60", -1},
+      {"31 Dec leap", 2024, 12, 31, "366", -1}, {"31 Dec common", 2023, 12, 31, "365", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -36,8 +36,7 @@ TEST(ReportSink, RecordKeepsPiecesInOrder) {
 TEST(ReportSink, Renderings) {
   const auto pieces = Sample();
   EXPECT_EQ(RenderPlain(pieces), "\nA <&> B  \n  x°\n  0   55   64\n");
-  EXPECT_EQ(RenderAnsi(pieces),
-            "\n\x1b[34mA <&> B  \x1b[0m\n\x1b[34m  x°\x1b[0m\n  0\x1b[35m   55   64\x1b[0m\n");
+  EXPECT_EQ(RenderAnsi(pieces), "\n\x1b[34mA <&> B  \x1b[0m\n\x1b[34m  x°\x1b[0m\n  0\x1b[35m   55   64\x1b[0m\n");
   EXPECT_EQ(RenderHtmlPre(pieces),
             "\n<span style=\"color:#0000ff\">A &lt;&amp;&gt; B  </span>\n"
             "<span style=\"color:#0000ff\">  x°</span>\n"

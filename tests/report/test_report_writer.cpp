@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "core/convert.h"
 #include "core/radiant.h"
 #include "core/run.h"
@@ -13,7 +14,6 @@
 #include "core/state.h"
 #include "report/report_sink.h"
 #include "report/report_writer.h"
-#include "catalogue/catalogue.h"
 #include "tests/common/reporting_run_host.h"
 #include "tests/common/worked_case.h"
 
@@ -73,8 +73,8 @@ class Report : public ::testing::Test {
     State.DXLocator = worked_case::kDX;
   }
   void TearDown() override { SetDecimalSeparator('.'); }
-  std::vector<Line> RunReport(int row, RunHost::Date date = {worked_case::kYear, worked_case::kMonth,
-                                                             worked_case::kDay}) {
+  std::vector<Line> RunReport(int row,
+                              RunHost::Date date = {worked_case::kYear, worked_case::kMonth, worked_case::kDay}) {
     State.ShowerIndex = static_cast<Integer>(row - 1);
     test::ReportingHost host(record, date);
     StartCalculation(host);
@@ -91,16 +91,11 @@ TEST_F(Report, WorkedCaseHeading) {
     std::string text;
     char colour;
   } heading[] = {
-      {0, "", 'k'},
-      {1, "JN58KH - JN41IW      QRB =  729km       QTF = 194°   EL = 15°", 'b'},
-      {2, "", 'k'},
-      {3, "Meteorshower = MyShower  R.A.= 07:36 DEC= 32.2", 'b'},
-      {4, "", 'k'},
-      {5, std::string(19, ' ') + "Calculation for Dec 14 1986", 'b'},
-      {6, "", 'k'},
-      {7, "     |Radiant|    |--------------Efficiency(%)--------------|     ", 'k'},
-      {8, "", 'k'},
-      {9, " GMT  AZ   EL      N/S     NE/SW     E/W     SE/NW    JN41IW", 'k'},
+      {0, "", 'k'}, {1, "JN58KH - JN41IW      QRB =  729km       QTF = 194°   EL = 15°", 'b'},
+      {2, "", 'k'}, {3, "Meteorshower = MyShower  R.A.= 07:36 DEC= 32.2", 'b'},
+      {4, "", 'k'}, {5, std::string(19, ' ') + "Calculation for Dec 14 1986", 'b'},
+      {6, "", 'k'}, {7, "     |Radiant|    |--------------Efficiency(%)--------------|     ", 'k'},
+      {8, "", 'k'}, {9, " GMT  AZ   EL      N/S     NE/SW     E/W     SE/NW    JN41IW", 'k'},
   };
   for (const auto& h : heading) {
     SCOPED_TRACE(h.line);
@@ -116,10 +111,9 @@ TEST_F(Report, WorkedCaseHeading) {
     const char* what;
     std::size_t column;
   } columns[] = {
-      {1, " - ", 6}, {1, "QRB =", 21}, {1, "km", 31},  {1, "QTF =", 40}, {1, "°   EL", 49},
-      {1, "EL =", 53}, {5, "Calc", 19}, {5, "Dec", 35}, {7, "|Rad", 5},   {7, "|---", 18},
-      {9, "GMT", 1},  {9, "AZ", 6},    {9, "EL", 11},   {9, "N/S", 19},   {9, "NE/SW", 27},
-      {9, "E/W", 37}, {9, "SE/NW", 45}, {9, "JN41IW", 54},
+      {1, " - ", 6},   {1, "QRB =", 21}, {1, "km", 31},    {1, "QTF =", 40}, {1, "°   EL", 49}, {1, "EL =", 53},
+      {5, "Calc", 19}, {5, "Dec", 35},   {7, "|Rad", 5},   {7, "|---", 18},  {9, "GMT", 1},     {9, "AZ", 6},
+      {9, "EL", 11},   {9, "N/S", 19},   {9, "NE/SW", 27}, {9, "E/W", 37},   {9, "SE/NW", 45},  {9, "JN41IW", 54},
   };
   for (const auto& c : columns) EXPECT_EQ(column(c.line, c.what), c.column) << c.what;
   EXPECT_EQ(Length(lines[1].text), 61u);
@@ -180,7 +174,7 @@ TEST_F(Report, DeclinationPiece) {
     char separator;
     const char* piece;
   } cases[] = {
-      {32, '.', "DEC= 32.0"},  {-16, '.', "DEC=-16.0"}, {5, '.', "DEC= 05.0"},   {-0.5, '.', "DEC=-00.5"},
+      {32, '.', "DEC= 32.0"},   {-16, '.', "DEC=-16.0"},  {5, '.', "DEC= 05.0"}, {-0.5, '.', "DEC=-00.5"},
       {-0.5, ',', "DEC=-00,5"}, {32.2, ',', "DEC= 32,2"}, {0, '.', "DEC= 00.0"}, {-90, '.', "DEC=-90.0"},
   };
   for (const auto& c : cases) {

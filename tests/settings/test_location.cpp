@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -24,8 +23,8 @@ TEST(Location, ProgramFolderOrUserConfiguration) {
   // A folder name in Latin-1, as an older system or a copied archive leaves it.
   const std::string latin1 = folder.Path("Funkger\xE4te");
   std::filesystem::create_directory(latin1);
-  std::filesystem::permissions(folder.Path("locked"), std::filesystem::perms::owner_read |
-                                                           std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(folder.Path("locked"),
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   const bool root = geteuid() == 0;  // root writes into the locked folder too
   const struct {
     const char* name;

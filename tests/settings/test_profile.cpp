@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -41,7 +40,8 @@ TEST(Profile, Read) {
     std::size_t size = 256;
   } cases[] = {
       {"case of names ignored", "[locator]\r\nHOME_locator=JN58KH\r\n", "Locator", "Home_Locator", "JN58KH"},
-      {"blanks around names and value", " [ Locator ] \r\n\t Home_Locator  =  JN58KH \t\r\n", "Locator", "Home_Locator", "JN58KH"},
+      {"blanks around names and value", " [ Locator ] \r\n\t Home_Locator  =  JN58KH \t\r\n", "Locator", "Home_Locator",
+       "JN58KH"},
       {"double quotes dropped, inner blanks kept", "[A]\r\nk= \" JN58KH \" \r\n", "A", "k", " JN58KH "},
       {"single quotes dropped", "[A]\r\nk='on'\r\n", "A", "k", "on"},
       {"unmatched quotes kept", "[A]\r\nk=\"on'\r\n", "A", "k", "\"on'"},
@@ -84,8 +84,7 @@ TEST(Profile, Read) {
 TEST(Profile, ReadWithoutAReadableFile) {
   TempFolder folder;
   EXPECT_EQ(ProfileRead(folder.Path("radeff.ini"), "A", "k", "d", 256), "d");
-  EXPECT_EQ(ProfileRead(folder.Path("radeff.ini"), "A", "k", std::string(300, 'd'), 256),
-            std::string(255, 'd'));
+  EXPECT_EQ(ProfileRead(folder.Path("radeff.ini"), "A", "k", std::string(300, 'd'), 256), std::string(255, 'd'));
   // A folder where the file should be.
   EXPECT_EQ(ProfileRead(folder.Root().string(), "A", "k", "d", 256), "d");
   EXPECT_EQ(ReadIniString("A", "k", "d", folder.Path("radeff.ini"), 0), "");
@@ -110,29 +109,25 @@ TEST(Profile, Write) {
     std::string after;
     ProfileGap gap = ProfileGap::kNone;
   } cases[] = {
-      {"creates the file", std::nullopt, "Version", "Version", "1.61",
-       "[Version]\r\nVersion=1.61\r\n\r\n", ProfileGap::kEmptyLine},
+      {"creates the file", std::nullopt, "Version", "Version", "1.61", "[Version]\r\nVersion=1.61\r\n\r\n",
+       ProfileGap::kEmptyLine},
       {"empty file", "", "A", "k", "v", "[A]\r\nk=v\r\n"},
-      {"appends a missing section at the end",
-       "[Version]\r\nVersion=1.61\r\n\r\n; end\r\n", "Locator", "Home_Locator", "JN58KH",
-       "[Version]\r\nVersion=1.61\r\n\r\n; end\r\n[Locator]\r\nHome_Locator=JN58KH\r\n"},
+      {"appends a missing section at the end", "[Version]\r\nVersion=1.61\r\n\r\n; end\r\n", "Locator", "Home_Locator",
+       "JN58KH", "[Version]\r\nVersion=1.61\r\n\r\n; end\r\n[Locator]\r\nHome_Locator=JN58KH\r\n"},
       {"adds a missing key after the last entry of its section",
        "[Locator]\r\nHome_Locator=A\r\n; note\r\n\r\n[MyShower]\r\nRA=07:36\r\n", "LOCATOR", "DX_Locator", "B",
        "[Locator]\r\nHome_Locator=A\r\nDX_Locator=B\r\n; note\r\n\r\n[MyShower]\r\nRA=07:36\r\n"},
-      {"adds a key to a section without entries",
-       "[A]\r\njunk\r\n\r\n[B]\r\n", "A", "k", "v", "[A]\r\nk=v\r\njunk\r\n\r\n[B]\r\n"},
+      {"adds a key to a section without entries", "[A]\r\njunk\r\n\r\n[B]\r\n", "A", "k", "v",
+       "[A]\r\nk=v\r\njunk\r\n\r\n[B]\r\n"},
       {"replaces the entry's line and nothing else",
        "; mine\r\n[version]\r\n  VERSION = 1.6 \r\nother=1\r\n[Unknown]\r\nfoo\r\n", "Version", "Version", "1.61",
        "; mine\r\n[version]\r\nVersion=1.61\r\nother=1\r\n[Unknown]\r\nfoo\r\n"},
-      {"an empty line asked for after the entry",
-       "[Version]\r\nVersion=1.6\r\n[Locator]\r\n", "Version", "Version", "1.61",
-       "[Version]\r\nVersion=1.61\r\n\r\n[Locator]\r\n", ProfileGap::kEmptyLine},
-      {"no second empty line where one follows",
-       "[Version]\r\nVersion=1.6\r\n\r\n[Locator]\r\n", "Version", "Version", "1.61",
-       "[Version]\r\nVersion=1.61\r\n\r\n[Locator]\r\n", ProfileGap::kEmptyLine},
-      {"pasted line breaks add no lines",
-       "[MyShower]\r\nRA=07:36\r\n[Locator]\r\nHome_Locator=JN58KH\r\n", "MyShower", "RA",
-       "12:34\r\n[Locator]\r\nHome_Locator=AA00AA",
+      {"an empty line asked for after the entry", "[Version]\r\nVersion=1.6\r\n[Locator]\r\n", "Version", "Version",
+       "1.61", "[Version]\r\nVersion=1.61\r\n\r\n[Locator]\r\n", ProfileGap::kEmptyLine},
+      {"no second empty line where one follows", "[Version]\r\nVersion=1.6\r\n\r\n[Locator]\r\n", "Version", "Version",
+       "1.61", "[Version]\r\nVersion=1.61\r\n\r\n[Locator]\r\n", ProfileGap::kEmptyLine},
+      {"pasted line breaks add no lines", "[MyShower]\r\nRA=07:36\r\n[Locator]\r\nHome_Locator=JN58KH\r\n", "MyShower",
+       "RA", "12:34\r\n[Locator]\r\nHome_Locator=AA00AA",
        "[MyShower]\r\nRA=12:34[Locator]Home_Locator=AA00AA\r\n[Locator]\r\nHome_Locator=JN58KH\r\n"},
       {"a value ending in CR LF leaves no empty line", "[A]\r\nk=1\r\n[B]\r\n", "A", "k", "2\r\n",
        "[A]\r\nk=2\r\n[B]\r\n"},
@@ -140,26 +135,22 @@ TEST(Profile, Write) {
       {"CR-only lines stay as they are", "[A]\rx=1\ry=2\r", "A", "x", "9", "[A]\rx=9\r\ny=2\r"},
       {"CR-only file, section added", "[A]\rx=1\r", "B", "k", "v", "[A]\rx=1\r[B]\r\nk=v\r\n"},
       {"UTF-8 mark kept", "\xEF\xBB\xBF[A]\r\nk=1\r\n", "A", "k", "2", "\xEF\xBB\xBF[A]\r\nk=2\r\n"},
-      {"UTF-16 LE stays UTF-16 LE, other text kept",
-       Utf16(u"; M\u00fcller \U0001F600\r\n[A]\r\nk=1\r\n", true), "A", "k", "2",
-       Utf16(u"; M\u00fcller \U0001F600\r\n[A]\r\nk=2\r\n", true)},
+      {"UTF-16 LE stays UTF-16 LE, other text kept", Utf16(u"; M\u00fcller \U0001F600\r\n[A]\r\nk=1\r\n", true), "A",
+       "k", "2", Utf16(u"; M\u00fcller \U0001F600\r\n[A]\r\nk=2\r\n", true)},
       {"UTF-16 BE stays UTF-16 BE", Utf16(u"[A]\r\n", false), "A", "k", "\xC3\xA9",
        Utf16(u"[A]\r\nk=\u00e9\r\n", false)},
-      {"UTF-16: a lone surrogate and an odd last byte kept", Utf16(u"[A]\r\n; \xD800 x\r\n", true) + "!",
-       "A", "k", "v", Utf16(u"[A]\r\nk=v\r\n; \xD800 x\r\n", true) + "!"},
-      {"a later write without CR LF keeps the empty line",
-       "[Version]\r\nVersion=1.61\r\n\r\n[Locator]\r\n", "Version", "Version", "1.7",
-       "[Version]\r\nVersion=1.7\r\n\r\n[Locator]\r\n"},
+      {"UTF-16: a lone surrogate and an odd last byte kept", Utf16(u"[A]\r\n; \xD800 x\r\n", true) + "!", "A", "k", "v",
+       Utf16(u"[A]\r\nk=v\r\n; \xD800 x\r\n", true) + "!"},
+      {"a later write without CR LF keeps the empty line", "[Version]\r\nVersion=1.61\r\n\r\n[Locator]\r\n", "Version",
+       "Version", "1.7", "[Version]\r\nVersion=1.7\r\n\r\n[Locator]\r\n"},
       {"LF-only lines stay as they are", "[A]\nx=1\ny=2\n", "A", "x", "9", "[A]\nx=9\r\ny=2\n"},
       {"no final line end, key added", "[A]\r\nx=1", "A", "y", "2", "[A]\r\nx=1\r\ny=2\r\n"},
       {"no final line end, section added", "[A]\r\nx=1", "B", "k", "v", "[A]\r\nx=1\r\n[B]\r\nk=v\r\n"},
       {"no final line end, entry replaced", "[A]\r\nx=1", "A", "x", "2", "[A]\r\nx=2\r\n"},
-      {"duplicate key: the first is replaced", "[A]\r\nx=1\r\nX=2\r\n", "A", "x", "3",
-       "[A]\r\nx=3\r\nX=2\r\n"},
+      {"duplicate key: the first is replaced", "[A]\r\nx=1\r\nX=2\r\n", "A", "x", "3", "[A]\r\nx=3\r\nX=2\r\n"},
       {"duplicate section: the first takes the key", "[A]\r\nx=1\r\n[a]\r\ny=2\r\n", "A", "y", "3",
        "[A]\r\nx=1\r\ny=3\r\n[a]\r\ny=2\r\n"},
-      {"other bytes kept", "[A]\r\nname=M\xFC\0ller \r\n"s, "A", "k", "v",
-       "[A]\r\nname=M\xFC\0ller \r\nk=v\r\n"s},
+      {"other bytes kept", "[A]\r\nname=M\xFC\0ller \r\n"s, "A", "k", "v", "[A]\r\nname=M\xFC\0ller \r\nk=v\r\n"s},
       {"value written as it is", "[A]\r\n", "A", "k", " \"quoted\" ", "[A]\r\nk= \"quoted\" \r\n"},
   };
   for (const auto& c : cases) {
@@ -224,7 +215,7 @@ TEST(Profile, FullDiskLeavesTheOldFile) {
   const std::string path = folder.Path("radeff.ini");
   const std::string old = "[A]\r\nk=1\r\n";
   WriteBytes(path, old);
-  rlimit saved {};
+  rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
   const auto old_handler = signal(SIGXFSZ, SIG_IGN);
   rlimit small = saved;
@@ -304,8 +295,8 @@ TEST(Profile, StaleTemporariesRemoved) {
   const std::string dead = "radeff.ini." + std::to_string(EndedProcessId()) + ".tmp";
   const std::string mine = "radeff.ini." + std::to_string(getpid()) + ".tmp";
   const std::string running = "radeff.ini." + std::to_string(getppid()) + ".tmp";
-  const std::vector<std::string> kept = {"other.ini.1.tmp", "radeff.ini", "radeff.ini.12x.tmp",
-                                         "radeff.ini.bak", "radeff.ini.tmp"};
+  const std::vector<std::string> kept = {"other.ini.1.tmp", "radeff.ini", "radeff.ini.12x.tmp", "radeff.ini.bak",
+                                         "radeff.ini.tmp"};
   for (const auto& name : kept) WriteBytes(folder.Path(name), "x");
   for (const auto& name : {dead, mine, running}) WriteBytes(folder.Path(name), "x");
   std::filesystem::create_directory(folder.Path("radeff.ini.1.tmp.d"));
@@ -381,9 +372,9 @@ TEST(Profile, NamesWithLineBreaksRefused) {
 TEST(Profile, WritesThroughSymbolicLinks) {
   const struct {
     const char* name;
-    const char* link;        // what radeff.ini points to
-    const char* second;      // and "second" when the chain has two links
-    const char* target;      // the file that is written, in the folder
+    const char* link;    // what radeff.ini points to
+    const char* second;  // and "second" when the chain has two links
+    const char* target;  // the file that is written, in the folder
     bool target_exists;
   } cases[] = {
       {"relative link", "real/settings.ini", nullptr, "real/settings.ini", true},

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -155,8 +154,8 @@ TEST_F(Settings, UpdateCheckValue) {
     SCOPED_TRACE(c.value);
     StartUp();
     host = FakeHost{};
-    const std::string file = std::string("[Version]\r\nVersion=1.61\r\n[AutoUpdateCheck]\r\nUpdateCheck=") +
-                             c.value + "\r\n";
+    const std::string file =
+        std::string("[Version]\r\nVersion=1.61\r\n[AutoUpdateCheck]\r\nUpdateCheck=") + c.value + "\r\n";
     WriteBytes(ini, file);
     LoadSettings();
     EXPECT_EQ(host.ticked, c.on);
@@ -164,8 +163,7 @@ TEST_F(Settings, UpdateCheckValue) {
     // The Click stores the box as "on"; a file that said so in other words
     // is rewritten only in that line.
     const std::string stored = c.on ? "on" : c.value;
-    EXPECT_EQ(ReadBytes(ini),
-              "[Version]\r\nVersion=1.61\r\n[AutoUpdateCheck]\r\nUpdateCheck=" + stored + "\r\n");
+    EXPECT_EQ(ReadBytes(ini), "[Version]\r\nVersion=1.61\r\n[AutoUpdateCheck]\r\nUpdateCheck=" + stored + "\r\n");
   }
 }
 
@@ -178,14 +176,12 @@ TEST_F(Settings, NumbersRead) {
     double value;
     const char* saved;  // SavedLeft and SavedTop; nullptr: no window edge
   } cases[] = {
-      {"32", true, 32, "32"},          {" 32", true, 32, "32"},
-      {"-58", true, -58, "-58"},       {" .5", true, .5, ".5"},
-      {"-.25", true, -.25, "-.25"},    {" 1E-05", true, 1e-5, "1E-05"},
-      {"1e39", true, 1e39, nullptr},   // a double, but beyond a single
-      {"abc", false, 0, nullptr},      {"", false, 0, nullptr},
-      {"+90", true, 90, "+90"},        {"+-5", false, 0, nullptr},
-      {"32,5", false, 0, nullptr},     {"-", false, 0, nullptr},
-      {"inf", false, 0, nullptr},      {"1e999", false, 0, nullptr},
+      {"32", true, 32, "32"},        {" 32", true, 32, "32"},      {"-58", true, -58, "-58"},
+      {" .5", true, .5, ".5"},       {"-.25", true, -.25, "-.25"}, {" 1E-05", true, 1e-5, "1E-05"},
+      {"1e39", true, 1e39, nullptr},  // a double, but beyond a single
+      {"abc", false, 0, nullptr},    {"", false, 0, nullptr},      {"+90", true, 90, "+90"},
+      {"+-5", false, 0, nullptr},    {"32,5", false, 0, nullptr},  {"-", false, 0, nullptr},
+      {"inf", false, 0, nullptr},    {"1e999", false, 0, nullptr},
   };
   SetDecimalSeparator(',');
   for (const auto& c : cases) {
@@ -333,8 +329,7 @@ TEST_F(Settings, KillDuringTheVersionRuleLosesNothing) {
           LoadSettings();
           std::_Exit(0);
         },
-        [](int status) { return WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 42); },
-        "");
+        [](int status) { return WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 42); }, "");
     const std::optional<std::string> left = ReadBytes(ini);
     const bool whole = left == kOldFile || left == kReplacedOldFile;
     EXPECT_TRUE(whole) << left.value_or("(no file)");
@@ -354,9 +349,9 @@ TEST_F(Settings, KillDuringTheVersionRuleLosesNothing) {
 
 // However a Windows editor saved the file, it is read, not replaced.
 TEST_F(Settings, LineEndsAndEncodings) {
-  const std::string lines[] = {"[Version]", "Version=1.61", "[Locator]", "Home_Locator=JO31AA",
-                               "[MyShower]", "DEC=-58", "[AutoUpdateCheck]", "UpdateCheck=off",
-                               "[Position]", "Left=1500", "Top=3000"};
+  const std::string lines[] = {"[Version]",  "Version=1.61", "[Locator]",         "Home_Locator=JO31AA",
+                               "[MyShower]", "DEC=-58",      "[AutoUpdateCheck]", "UpdateCheck=off",
+                               "[Position]", "Left=1500",    "Top=3000"};
   auto join = [&](const std::string& end) {
     std::string text;
     for (const auto& line : lines) text += line + end;
@@ -402,7 +397,7 @@ TEST_F(Settings, FileLeftAlone) {
   // The read-only file cannot be replaced, so its "off" still holds.
   const struct {
     const char* name;
-    int kind;  // 0 too large, 1 FIFO, 2 read-only older file
+    int kind;             // 0 too large, 1 FIFO, 2 read-only older file
     int checks_and_tick;  // update checks * 10 + box ticked
   } cases[] = {{"over 1 MiB", 0, 11}, {"a FIFO", 1, 11}, {"read-only file of an older version", 2, 0}};
   for (const auto& c : cases) {

@@ -71,8 +71,7 @@ void TestCalendar::PageChangeLeavesNoDay_data() {
   QTest::addColumn<QStringList>("events");
   QTest::newRow("next month") << QDate(2025, 4, 21) << 2025 << 5 << QStringList{"NewMonth 0"};
   QTest::newRow("same month next year") << QDate(2025, 4, 21) << 2026 << 4 << QStringList{"NewYear 0"};
-  QTest::newRow("December to January")
-      << QDate(2025, 12, 31) << 2026 << 1 << QStringList{"NewYear 0", "NewMonth 0"};
+  QTest::newRow("December to January") << QDate(2025, 12, 31) << 2026 << 1 << QStringList{"NewYear 0", "NewMonth 0"};
 }
 
 void TestCalendar::PageChangeLeavesNoDay() {

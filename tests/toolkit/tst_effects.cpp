@@ -44,8 +44,7 @@ void AnswerNextBox(ShownBox& shown, std::function<QAbstractButton*(QMessageBox&)
   QObject::connect(poll, &QTimer::timeout, poll, [poll, &shown, press] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible()) return;
-    shown = {box->frameGeometry().topLeft(), box->frameGeometry().size(), box->windowTitle(),
-             box->text(), box->icon()};
+    shown = {box->frameGeometry().topLeft(), box->frameGeometry().size(), box->windowTitle(), box->text(), box->icon()};
     press(*box)->click();
     poll->deleteLater();
   });
@@ -64,14 +63,12 @@ void TestEffects::CentredPosition_data() {
       << QRect(100, 100, 301, 200) << QSize(200, 100) << QPoint(150, 150);
   QTest::newRow("303 wide at 100: 151.5 rounds to even 152")
       << QRect(100, 100, 303, 200) << QSize(200, 100) << QPoint(152, 150);
-  QTest::newRow("odd height: 250.5 rounds to 250")
-      << QRect(0, 100, 200, 301) << QSize(100, 100) << QPoint(50, 200);
+  QTest::newRow("odd height: 250.5 rounds to 250") << QRect(0, 100, 200, 301) << QSize(100, 100) << QPoint(50, 200);
   QTest::newRow("box wider than window extends past both sides")
       << QRect(100, 100, 200, 100) << QSize(400, 50) << QPoint(0, 125);
   QTest::newRow("box larger than window near the screen edge")
       << QRect(0, 0, 100, 60) << QSize(300, 120) << QPoint(-100, -30);
-  QTest::newRow("window left of the screen") << QRect(-500, 10, 300, 300) << QSize(101, 101)
-                                             << QPoint(-400, 110);
+  QTest::newRow("window left of the screen") << QRect(-500, 10, 300, 300) << QSize(101, 101) << QPoint(-400, 110);
 }
 
 void TestEffects::CentredPosition() {
@@ -152,8 +149,8 @@ void TestEffects::RealBoxCentredOnActiveWindowOnce() {
   ShownBox first;
   AnswerNextBox(first, Ok);
   tk::ArmCentring();
-  QCOMPARE(tk::MsgBox("There was an error when trying to open the default browser", "Error",
-                      tk::MsgButtons::Ok, tk::MsgIcon::Stop),
+  QCOMPARE(tk::MsgBox("There was an error when trying to open the default browser", "Error", tk::MsgButtons::Ok,
+                      tk::MsgIcon::Stop),
            tk::MsgResult::Ok);
   QCOMPARE(first.title, QString("Error"));
   QCOMPARE(first.icon, QMessageBox::Critical);

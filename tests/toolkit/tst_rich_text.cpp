@@ -44,10 +44,8 @@ void TestRichText::AppendedRunsKeepTheirColours() {
   QCOMPARE(box.Text(), text);
   QCOMPARE(box.SelStart(), text.size());
   QCOMPARE(box.SelLength(), 0);
-  const QList<std::uint32_t> expected{kBlue,     kBlue,     kBlue,     kBlue,    kBlue,
-                                      kBlack,    kBlack,    kBlack,    kBlack,   kBlack,
-                                      kMagenta,  kMagenta,  kMagenta,  kMagenta, kMagenta,
-                                      kMagenta};
+  const QList<std::uint32_t> expected{kBlue,  kBlue,  kBlue,    kBlue,    kBlue,    kBlack,   kBlack,   kBlack,
+                                      kBlack, kBlack, kMagenta, kMagenta, kMagenta, kMagenta, kMagenta, kMagenta};
   for (int i = 0; i < text.size(); ++i) {
     QVERIFY2(box.ColorAt(i) == expected.at(i), qPrintable(QString("position %1").arg(i)));
   }

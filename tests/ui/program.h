@@ -18,14 +18,14 @@
 #include "core/state.h"
 #include "tests/common/fake_effects.h"
 #include "tests/common/worked_case.h"
+#include "toolkit/calendar.h"
+#include "toolkit/controls.h"
+#include "toolkit/geometry.h"
 #include "ui/graph_window.h"
 #include "ui/input_window.h"
 #include "ui/report_box.h"
 #include "ui/results_window.h"
 #include "ui/settings_bridge.h"
-#include "toolkit/calendar.h"
-#include "toolkit/controls.h"
-#include "toolkit/geometry.h"
 #include "ui/windows.h"
 
 namespace test {

@@ -12,8 +12,8 @@
 #include "core/radiant.h"
 #include "core/state.h"
 #include "tests/ui/program.h"
-#include "ui/efficiency_graph.h"
 #include "toolkit/picture_box.h"
+#include "ui/efficiency_graph.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 // The graph's colour bands, 0x00BBGGRR.
 constexpr std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return r | g << 8 | b << 16; }
 constexpr std::uint32_t kPalette[16] = {
-    Rgb(0, 0, 0),     Rgb(0, 68, 220),  Rgb(0, 114, 226), Rgb(0, 159, 232), Rgb(0, 179, 77),   Rgb(0, 212, 28),
-    Rgb(0, 255, 0),   Rgb(128, 255, 0), Rgb(192, 255, 0), Rgb(255, 255, 0), Rgb(255, 219, 0),  Rgb(255, 182, 0),
+    Rgb(0, 0, 0),     Rgb(0, 68, 220),  Rgb(0, 114, 226), Rgb(0, 159, 232), Rgb(0, 179, 77),  Rgb(0, 212, 28),
+    Rgb(0, 255, 0),   Rgb(128, 255, 0), Rgb(192, 255, 0), Rgb(255, 255, 0), Rgb(255, 219, 0), Rgb(255, 182, 0),
     Rgb(255, 146, 0), Rgb(255, 109, 0), Rgb(255, 73, 0),  Rgb(255, 0, 0),
 };
 
@@ -74,7 +74,12 @@ class EachPass : public QObject {
 
  private:
   void Post() {
-    QMetaObject::invokeMethod(this, [this] { if (step_()) Post(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (step_()) Post();
+        },
+        Qt::QueuedConnection);
   }
   std::function<bool()> step_;
 };
@@ -188,10 +193,12 @@ void EfficiencyGraphTest::titleAndInactiveNotice_data() {
   QTest::addColumn<QString>("notice");  // empty: hidden
   QTest::newRow("own shower: never inactive")
       << QDate(1986, 12, 14) << test::kOwnShower
-      << "Efficiency  MyShower  (R.A. = 07:36 DEC = 32.2)  for location  JN58KH  on  Dec 14 1986" << "";
+      << "Efficiency  MyShower  (R.A. = 07:36 DEC = 32.2)  for location  JN58KH  on  Dec 14 1986"
+      << "";
   QTest::newRow("catalogue shower in season")
       << QDate(1986, 12, 14) << 11
-      << "Efficiency  Geminids    (R.A. = 07:28 DEC = 33)  for location  JN58KH  on  Dec 14 1986" << "";
+      << "Efficiency  Geminids    (R.A. = 07:28 DEC = 33)  for location  JN58KH  on  Dec 14 1986"
+      << "";
   QTest::newRow("catalogue shower out of season, name with a blank")
       << QDate(2024, 3, 5) << 4
       << "Efficiency  Eta Aquariids    (R.A. = 22:32 DEC = -1)  for location  JN58KH  on  Mar 5 2024"
@@ -245,8 +252,7 @@ void EfficiencyGraphTest::windowBesideTheResultsAndItsCaptions() {
   auto centre_of = [](const QLabel* label, int index, int length) {
     const QFontMetricsF m(label->font());
     const QString text = label->text();
-    return label->x() + m.horizontalAdvance(text.left(index)) +
-           m.horizontalAdvance(text.mid(index, length)) / 2;
+    return label->x() + m.horizontalAdvance(text.left(index)) + m.horizontalAdvance(text.mid(index, length)) / 2;
   };
   const double hour_px = graph.Picture1->width() / 24.0;
   for (int hour : {0, 12, 24}) {
@@ -256,7 +262,8 @@ void EfficiencyGraphTest::windowBesideTheResultsAndItsCaptions() {
   const double fifth = graph.Picture_Rainbow->width() / 5.0;
   for (int step : {0, 5}) {
     const double expected = graph.Picture_Rainbow->x() + step * fifth;
-    QVERIFY2(std::fabs(centre_of(graph.Label_Rainbow, 21 * step + 1, 2) - expected) < 6, qPrintable(QString::number(step)));
+    QVERIFY2(std::fabs(centre_of(graph.Label_Rainbow, 21 * step + 1, 2) - expected) < 6,
+             qPrintable(QString::number(step)));
   }
 }
 

@@ -11,12 +11,12 @@
 
 #include "core/state.h"
 #include "tests/common/fake_effects.h"
+#include "toolkit/controls.h"
+#include "toolkit/geometry.h"
 #include "ui/about_window.h"
 #include "ui/hint_window.h"
 #include "ui/link_label.h"
 #include "ui/links.h"
-#include "toolkit/controls.h"
-#include "toolkit/geometry.h"
 
 class TestInfoWindows : public QObject {
   Q_OBJECT
@@ -72,9 +72,7 @@ LinkUnderTest Open(Link link, tk::Window& owner) {
 }
 
 bool Underlined(const tk::Label* label) { return label->font().underline(); }
-std::uint32_t Colour(const tk::Label* label) {
-  return tk::ToBgr(label->palette().color(QPalette::WindowText));
-}
+std::uint32_t Colour(const tk::Label* label) { return tk::ToBgr(label->palette().color(QPalette::WindowText)); }
 bool HandPointer(const tk::Label* label) {
   return label->testAttribute(Qt::WA_SetCursor) && label->cursor().shape() == Qt::PointingHandCursor;
 }
@@ -155,11 +153,10 @@ void TestInfoWindows::AboutTextHasFourLines() {
 
 void TestInfoWindows::HintText() {
   const QStringList lines = frmIbo::HintText().split("\r\n");
-  QCOMPARE(lines,
-           (QStringList{"Please enter the right ascension and declination data for the meteor "
-                        "shower of your choice in the yellow fields.",
-                        "", "An excellent source with data for more meteor showers is the", "",
-                        QString(22, ' ') + "IMO Meteor Shower Calendar."}));
+  QCOMPARE(lines, (QStringList{"Please enter the right ascension and declination data for the meteor "
+                               "shower of your choice in the yellow fields.",
+                               "", "An excellent source with data for more meteor showers is the", "",
+                               QString(22, ' ') + "IMO Meteor Shower Calendar."}));
 
   ShowHintWindowOver(*owner_);
   frmIbo* hint = HintWindow();

@@ -3,9 +3,9 @@
 // yellow field, one centred message box, and no run.
 #include <QTest>
 
+#include "catalogue/validation.h"
 #include "core/state.h"
 #include "tests/ui/program.h"
-#include "catalogue/validation.h"
 
 namespace {
 
@@ -59,31 +59,42 @@ class InputChecksTest : public QObject {
     const QString dx = Message(InputMessage::kDXLocator);
     const QString ra = Message(InputMessage::kRightAscension);
     const QString dec = Message(InputMessage::kDeclination);
-    QTest::newRow("home locator of four characters")
-        << "JN58" << "IP62OA" << false << "" << "" << home << "LocatorHome_TextBox" << "";
-    QTest::newRow("both locators invalid: only home reported")
-        << "SN58KH" << "JN58YA" << false << "" << "" << home << "LocatorHome_TextBox" << "";
+    QTest::newRow("home locator of four characters") << "JN58"
+                                                     << "IP62OA" << false << ""
+                                                     << "" << home << "LocatorHome_TextBox"
+                                                     << "";
+    QTest::newRow("both locators invalid: only home reported") << "SN58KH"
+                                                               << "JN58YA" << false << ""
+                                                               << "" << home << "LocatorHome_TextBox"
+                                                               << "";
     // Upper-casing must keep the length: a full mapping turns the sharp s
     // into "SS" and would let five characters pass as a locator.
-    QTest::newRow("five characters with a sharp s")
-        << QString::fromUtf8("jn58\u00df") << "IP62OA" << false << "" << "" << home << "LocatorHome_TextBox" << "";
-    QTest::newRow("DX locator with a ligature")
-        << "JN58KH" << QString::fromUtf8("ip62\ufb00") << false << "" << "" << dx << "LocatorDX_TextBox"
-        << "LocatorHome_TextBox";
-    QTest::newRow("DX locator invalid, lower-case home passes")
-        << "jn58kh" << "JN58K1" << false << "" << "" << dx << "LocatorDX_TextBox" << "LocatorHome_TextBox";
-    QTest::newRow("right ascension 24:00, declination invalid too")
-        << "JN58KH" << "JN41IW" << true << "24:00" << "abc" << ra << "Rektaszension_TextBox"
-        << "Deklination_TextBox";
-    QTest::newRow("right ascension without its leading zero")
-        << "JN58KH" << "JN41IW" << true << "7:36" << "32" << ra << "Rektaszension_TextBox"
-        << "Deklination_TextBox";
-    QTest::newRow("declination beyond 90")
-        << "JN58KH" << "JN41IW" << true << "12:34" << "90.5" << dec << "Deklination_TextBox"
-        << "Rektaszension_TextBox";
-    QTest::newRow("declination with a degree sign")
-        << "JN58KH" << "JN41IW" << true << "12:34" << "32°" << dec << "Deklination_TextBox"
-        << "Rektaszension_TextBox";
+    QTest::newRow("five characters with a sharp s") << QString::fromUtf8("jn58\u00df") << "IP62OA" << false << ""
+                                                    << "" << home << "LocatorHome_TextBox"
+                                                    << "";
+    QTest::newRow("DX locator with a ligature") << "JN58KH" << QString::fromUtf8("ip62\ufb00") << false << ""
+                                                << "" << dx << "LocatorDX_TextBox"
+                                                << "LocatorHome_TextBox";
+    QTest::newRow("DX locator invalid, lower-case home passes") << "jn58kh"
+                                                                << "JN58K1" << false << ""
+                                                                << "" << dx << "LocatorDX_TextBox"
+                                                                << "LocatorHome_TextBox";
+    QTest::newRow("right ascension 24:00, declination invalid too") << "JN58KH"
+                                                                    << "JN41IW" << true << "24:00"
+                                                                    << "abc" << ra << "Rektaszension_TextBox"
+                                                                    << "Deklination_TextBox";
+    QTest::newRow("right ascension without its leading zero") << "JN58KH"
+                                                              << "JN41IW" << true << "7:36"
+                                                              << "32" << ra << "Rektaszension_TextBox"
+                                                              << "Deklination_TextBox";
+    QTest::newRow("declination beyond 90") << "JN58KH"
+                                           << "JN41IW" << true << "12:34"
+                                           << "90.5" << dec << "Deklination_TextBox"
+                                           << "Rektaszension_TextBox";
+    QTest::newRow("declination with a degree sign") << "JN58KH"
+                                                    << "JN41IW" << true << "12:34"
+                                                    << "32°" << dec << "Deklination_TextBox"
+                                                    << "Rektaszension_TextBox";
   }
   void failedCheck() {
     QFETCH(QString, home);
@@ -109,8 +120,7 @@ class InputChecksTest : public QObject {
     QCOMPARE(Field(yellow)->BackColor(), test::kYellow);
     if (!unpainted.isEmpty()) QCOMPARE(Field(unpainted)->BackColor(), test::FieldBackground());
     // Fields not yet reached keep their look.
-    if (yellow == "LocatorHome_TextBox")
-      QCOMPARE(Input().LocatorDX_TextBox->BackColor(), test::FieldBackground());
+    if (yellow == "LocatorHome_TextBox") QCOMPARE(Input().LocatorDX_TextBox->BackColor(), test::FieldBackground());
   }
 
   // Moving from January (whose shower is the first entry) to February keeps

@@ -97,13 +97,20 @@ class InputWindowTest : public QObject {
   // (one pixel in from each side).
   void catalogueLinesFitTheClosedList_data() {
     QTest::addColumn<int>("index");
-    const char* const names[] = {"Quadrantids",    "Alpha-Centaurids",
-                                 "Gamma-Normids",  "Lyrids",
-                                 "Eta Aquariids",  "Daytime Arietids",
-                                 "South Delta Aquariids", "Perseids",
-                                 "Sept. Epsilon-Perseids", "Orionids",
-                                 "Leonids",        "Geminids",
-                                 "Ursids",         "MyShower"};
+    const char* const names[] = {"Quadrantids",
+                                 "Alpha-Centaurids",
+                                 "Gamma-Normids",
+                                 "Lyrids",
+                                 "Eta Aquariids",
+                                 "Daytime Arietids",
+                                 "South Delta Aquariids",
+                                 "Perseids",
+                                 "Sept. Epsilon-Perseids",
+                                 "Orionids",
+                                 "Leonids",
+                                 "Geminids",
+                                 "Ursids",
+                                 "MyShower"};
     for (int i = 0; i < 14; ++i) QTest::newRow(names[i]) << i;
   }
   void catalogueLinesFitTheClosedList() {
@@ -120,8 +127,7 @@ class InputWindowTest : public QObject {
     option.editable = false;
     option.frame = true;
     option.currentText = line;
-    const QRect field =
-        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
     const double width = QFontMetricsF(list->font(), list).horizontalAdvance(line);
     QVERIFY2(width <= field.width() - 2,
              qPrintable(QString("%1 px of text in %2 px").arg(width).arg(field.width() - 2)));
@@ -145,8 +151,7 @@ class InputWindowTest : public QObject {
         << QDate(2025, 4, 21) << false << 2025 << 5 << true << 4;
     QTest::newRow("next year: area hidden, Quadrantids preselected")
         << QDate(2025, 12, 10) << false << 2026 << 1 << true << 0;
-    QTest::newRow("first entry selected: nothing changes")
-        << QDate(2025, 1, 15) << false << 2025 << 2 << false << 0;
+    QTest::newRow("first entry selected: nothing changes") << QDate(2025, 1, 15) << false << 2025 << 2 << false << 0;
     QTest::newRow("own shower selected: nothing changes")
         << QDate(2025, 4, 21) << true << 2025 << 5 << false << test::kOwnShower;
   }
@@ -192,9 +197,12 @@ class InputWindowTest : public QObject {
     Input().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&Input()));
     Input().Command1->setFocus();
-    const QList<QWidget*> expected = {Input().LocatorHome_TextBox,   Input().LocatorDX_TextBox,
-                                      Input().MeteorShower_ComboBox, Input().Rektaszension_TextBox,
-                                      Input().Deklination_TextBox,   Input().CheckBox_AutoUpdate,
+    const QList<QWidget*> expected = {Input().LocatorHome_TextBox,
+                                      Input().LocatorDX_TextBox,
+                                      Input().MeteorShower_ComboBox,
+                                      Input().Rektaszension_TextBox,
+                                      Input().Deklination_TextBox,
+                                      Input().CheckBox_AutoUpdate,
                                       Input().CommandButton_Check_for_Updates};
     for (QWidget* next : expected) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -208,14 +216,22 @@ class InputWindowTest : public QObject {
   void accessibleNames_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("home locator") << "LocatorHome_TextBox" << "Home Locator";
-    QTest::newRow("DX locator") << "LocatorDX_TextBox" << "DX Locator";
-    QTest::newRow("shower list") << "MeteorShower_ComboBox" << "Meteorshower";
-    QTest::newRow("right ascension") << "Rektaszension_TextBox" << "Right Ascension (hh:mm)";
-    QTest::newRow("declination") << "Deklination_TextBox" << "Declination (deg)";
-    QTest::newRow("update check box") << "CheckBox_AutoUpdate" << "Check for Updates";
-    QTest::newRow("update button") << "CommandButton_Check_for_Updates" << "Check for Updates";
-    QTest::newRow("Start button") << "Command1" << "Start Calculation";
+    QTest::newRow("home locator") << "LocatorHome_TextBox"
+                                  << "Home Locator";
+    QTest::newRow("DX locator") << "LocatorDX_TextBox"
+                                << "DX Locator";
+    QTest::newRow("shower list") << "MeteorShower_ComboBox"
+                                 << "Meteorshower";
+    QTest::newRow("right ascension") << "Rektaszension_TextBox"
+                                     << "Right Ascension (hh:mm)";
+    QTest::newRow("declination") << "Deklination_TextBox"
+                                 << "Declination (deg)";
+    QTest::newRow("update check box") << "CheckBox_AutoUpdate"
+                                      << "Check for Updates";
+    QTest::newRow("update button") << "CommandButton_Check_for_Updates"
+                                   << "Check for Updates";
+    QTest::newRow("Start button") << "Command1"
+                                  << "Start Calculation";
   }
   void accessibleNames() {
     QFETCH(QString, control);

@@ -39,15 +39,17 @@ class RunTest : public QObject {
     QTest::addColumn<QString>("showerLine");
     QTest::addColumn<QString>("notActive");
     QTest::newRow("own shower, JN58KH to JN41IW, 14 December 1986")
-        << QDate(1986, 12, 14) << "JN58KH" << "JN41IW" << true
-        << "Meteorshower = MyShower  R.A.= 07:36 DEC= 32.2" << "";
+        << QDate(1986, 12, 14) << "JN58KH"
+        << "JN41IW" << true << "Meteorshower = MyShower  R.A.= 07:36 DEC= 32.2"
+        << "";
     QTest::newRow("Quadrantids a day after their window")
-        << QDate(2025, 1, 13) << "jn58kh" << "ip62oa" << false
-        << "Meteorshower = Quadrantids              Dez 28-Jan 12 ZHR  80  "
+        << QDate(2025, 1, 13) << "jn58kh"
+        << "ip62oa" << false << "Meteorshower = Quadrantids              Dez 28-Jan 12 ZHR  80  "
         << "Shower is not active on  Jan 13 2025";
     QTest::newRow("equal locators, leap year from March")
-        << QDate(2024, 8, 12) << "JN58KH" << "JN58KH" << false
-        << "Meteorshower = Perseids                 Jul 17-Aug 24 ZHR 100  " << "";
+        << QDate(2024, 8, 12) << "JN58KH"
+        << "JN58KH" << false << "Meteorshower = Perseids                 Jul 17-Aug 24 ZHR 100  "
+        << "";
   }
   void reportAsTheWriterMakesIt() {
     QFETCH(QDate, day);
@@ -185,8 +187,7 @@ class RunTest : public QObject {
     report->setFocus();
     QApplication::clipboard()->setText("pasted");
     QTest::keyClicks(report, "abc");
-    for (const auto key : {Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Return})
-      QTest::keyClick(report, key);
+    for (const auto key : {Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Return}) QTest::keyClick(report, key);
     QTest::keyClick(report, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(report->Text(), text);
 

@@ -141,11 +141,9 @@ class SettingsFileTest : public QObject {
     QTest::addColumn<bool>("served");
     QTest::addColumn<QByteArray>("page");
     QTest::addColumn<QStringList>("log");
-    QTest::newRow("server unreachable: the failure box only")
-        << false << QByteArray() << Fetches(11) + kFailure;
+    QTest::newRow("server unreachable: the failure box only") << false << QByteArray() << Fetches(11) + kFailure;
     QTest::newRow("same version: nothing shown") << true << Page("1.61") << Fetches(1);
-    QTest::newRow("newer version offered, declined")
-        << true << Page("1.7") << Fetches(1) + QStringList{Offer("1.7")};
+    QTest::newRow("newer version offered, declined") << true << Page("1.7") << Fetches(1) + QStringList{Offer("1.7")};
   }
   void firstStart() {
     QFETCH(bool, served);
@@ -171,15 +169,14 @@ class SettingsFileTest : public QObject {
     // the window takes to a whole pixel.
     const Form4& results = Results();
     QCOMPARE(results.LeftTwips(), 4260);
-    QVERIFY2(results.TopTwips() == 3420 || results.TopTwips() == 3435,
-             qPrintable(QString::number(results.TopTwips())));
-    const QByteArray expected = "[Version]\r\nVersion=1.61\r\n\r\n"
-                                "[Locator]\r\nHome_Locator=JN58KH\r\nDX_Locator=IP62OA\r\n\r\n"
-                                "[MyShower]\r\nRA=07:36\r\nDEC= 32\r\n\r\n"
-                                "[AutoUpdateCheck]\r\nUpdateCheck=on\r\n\r\n"
-                                "[Position]\r\nLeft=" +
-                                EdgeText(results.LeftTwips()).toLatin1() +
-                                "\r\nTop=" + EdgeText(results.TopTwips()).toLatin1() + "\r\n";
+    QVERIFY2(results.TopTwips() == 3420 || results.TopTwips() == 3435, qPrintable(QString::number(results.TopTwips())));
+    const QByteArray expected =
+        "[Version]\r\nVersion=1.61\r\n\r\n"
+        "[Locator]\r\nHome_Locator=JN58KH\r\nDX_Locator=IP62OA\r\n\r\n"
+        "[MyShower]\r\nRA=07:36\r\nDEC= 32\r\n\r\n"
+        "[AutoUpdateCheck]\r\nUpdateCheck=on\r\n\r\n"
+        "[Position]\r\nLeft=" +
+        EdgeText(results.LeftTwips()).toLatin1() + "\r\nTop=" + EdgeText(results.TopTwips()).toLatin1() + "\r\n";
     QCOMPARE(test::IniBytes(), expected);
   }
 
@@ -299,13 +296,27 @@ class SettingsFileTest : public QObject {
     QTest::addColumn<QString>("ra");
     QTest::addColumn<QString>("dec");
     QTest::addColumn<QString>("decEntry");
-    QTest::newRow("positive: a blank in front") << '.' << "12:34" << "5.5" << " 5.5";
-    QTest::newRow("negative: minus, no blank") << '.' << "12:34" << "-58" << "-58";
-    QTest::newRow("zero") << '.' << "00:00" << "0" << " 0";
-    QTest::newRow("below one: no zero before the point") << '.' << "00:05" << "0.5" << " .5";
-    QTest::newRow("above minus one") << '.' << "00:05" << "-0.25" << "-.25";
-    QTest::newRow("not a number: the last declination stays") << '.' << "12:34" << "-" << " 32";
-    QTest::newRow("decimal comma typed, point stored") << ',' << "12:34" << "32,5" << " 32.5";
+    QTest::newRow("positive: a blank in front") << '.' << "12:34"
+                                                << "5.5"
+                                                << " 5.5";
+    QTest::newRow("negative: minus, no blank") << '.' << "12:34"
+                                               << "-58"
+                                               << "-58";
+    QTest::newRow("zero") << '.' << "00:00"
+                          << "0"
+                          << " 0";
+    QTest::newRow("below one: no zero before the point") << '.' << "00:05"
+                                                         << "0.5"
+                                                         << " .5";
+    QTest::newRow("above minus one") << '.' << "00:05"
+                                     << "-0.25"
+                                     << "-.25";
+    QTest::newRow("not a number: the last declination stays") << '.' << "12:34"
+                                                              << "-"
+                                                              << " 32";
+    QTest::newRow("decimal comma typed, point stored") << ',' << "12:34"
+                                                       << "32,5"
+                                                       << " 32.5";
   }
   void changeWritesOwnShower() {
     QFETCH(char, separator);

@@ -63,10 +63,14 @@ class StartUpTest : public QObject {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("ra");
     QTest::addColumn<QString>("dec");
-    QTest::newRow("January: Quadrantids") << QDate(2025, 1, 15) << 0 << "15:20" << "49";
-    QTest::newRow("February: negative declination") << QDate(2024, 2, 29) << 1 << "14:04" << "-58";
-    QTest::newRow("August: Perseids") << QDate(2025, 8, 12) << 7 << "03:12" << "58";
-    QTest::newRow("28 December: Geminids, not Quadrantids") << QDate(2025, 12, 28) << 11 << "07:28" << "33";
+    QTest::newRow("January: Quadrantids") << QDate(2025, 1, 15) << 0 << "15:20"
+                                          << "49";
+    QTest::newRow("February: negative declination") << QDate(2024, 2, 29) << 1 << "14:04"
+                                                    << "-58";
+    QTest::newRow("August: Perseids") << QDate(2025, 8, 12) << 7 << "03:12"
+                                      << "58";
+    QTest::newRow("28 December: Geminids, not Quadrantids") << QDate(2025, 12, 28) << 11 << "07:28"
+                                                            << "33";
   }
   void todayAndTheMonthsShower() {
     QFETCH(QDate, today);
@@ -111,15 +115,24 @@ class StartUpTest : public QObject {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("textLineOnly");
-    QTest::newRow("input: Start button") << "Form3" << "Command1" << false;
-    QTest::newRow("input: update button") << "Form3" << "CommandButton_Check_for_Updates" << false;
-    QTest::newRow("results: Efficiency Graph") << "Form4" << "Command4" << false;
-    QTest::newRow("results: Show Best Direction") << "Form4" << "Command3" << false;
-    QTest::newRow("results: New Calculation") << "Form4" << "Command1" << false;
-    QTest::newRow("results: not-active notice") << "Form4" << "Label1" << true;
-    QTest::newRow("graph: hour axis") << "Form2" << "Label2" << false;
-    QTest::newRow("graph: colour scale captions") << "Form2" << "Label_Rainbow" << false;
-    QTest::newRow("graph: not-active notice") << "Form2" << "Label5" << false;
+    QTest::newRow("input: Start button") << "Form3"
+                                         << "Command1" << false;
+    QTest::newRow("input: update button") << "Form3"
+                                          << "CommandButton_Check_for_Updates" << false;
+    QTest::newRow("results: Efficiency Graph") << "Form4"
+                                               << "Command4" << false;
+    QTest::newRow("results: Show Best Direction") << "Form4"
+                                                  << "Command3" << false;
+    QTest::newRow("results: New Calculation") << "Form4"
+                                              << "Command1" << false;
+    QTest::newRow("results: not-active notice") << "Form4"
+                                                << "Label1" << true;
+    QTest::newRow("graph: hour axis") << "Form2"
+                                      << "Label2" << false;
+    QTest::newRow("graph: colour scale captions") << "Form2"
+                                                  << "Label_Rainbow" << false;
+    QTest::newRow("graph: not-active notice") << "Form2"
+                                              << "Label5" << false;
   }
   void controlsInsideTheirWindow() {
     QFETCH(QString, window);
@@ -149,8 +162,7 @@ class StartUpTest : public QObject {
     QTest::addColumn<int>("top");
     QTest::newRow("saved position") << QByteArray("Left= 1200\r\nTop= 900") << 1200 << 900;
     QTest::newRow("saved negative position") << QByteArray("Left=-2700\r\nTop= 45") << -2700 << 45;
-    QTest::newRow("left of exactly 0 counts as none")
-        << QByteArray("Left= 0\r\nTop= 900") << kFromZero << 900;
+    QTest::newRow("left of exactly 0 counts as none") << QByteArray("Left= 0\r\nTop= 900") << kFromZero << 900;
     QTest::newRow("nothing saved") << QByteArray() << kFromZero << kFromZero;
     QTest::newRow("left not a number") << QByteArray("Left=abc\r\nTop= 900") << kFromDesigned << 900;
   }

@@ -131,8 +131,10 @@ class WindowLayoutTest : public QObject {
     QFETCH(QByteArray, position);
     QFETCH(bool, moved);
     fx_.available_twips = kArea;
-    test::StartProgramWith("[Version]\r\nVersion=1.61\r\n[AutoUpdateCheck]\r\nUpdateCheck=off\r\n"
-                           "[Position]\r\n" + position + "\r\n");
+    test::StartProgramWith(
+        "[Version]\r\nVersion=1.61\r\n[AutoUpdateCheck]\r\nUpdateCheck=off\r\n"
+        "[Position]\r\n" +
+        position + "\r\n");
     const QPoint placed(TheForm4().LeftTwips(), TheForm4().TopTwips());
     test::ClickStart();
     tk::Window& results = TheForm4();

@@ -22,7 +22,6 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
-
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -72,8 +71,7 @@ class TestPki {
       openssl.setWorkingDirectory(dir_.path());
       openssl.setProcessChannelMode(QProcess::MergedChannels);
       openssl.start(QStringLiteral("openssl"), arguments);
-      if (!openssl.waitForFinished(20000) || openssl.exitStatus() != QProcess::NormalExit ||
-          openssl.exitCode() != 0)
+      if (!openssl.waitForFinished(20000) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0)
         return "openssl " + arguments.join(' ') + ": " + openssl.errorString() + " " +
                QString::fromLocal8Bit(openssl.readAll());
     }
@@ -95,10 +93,9 @@ class TestPki {
   QSslKey key;                // of all three server certificates
 
  private:
-  static QStringList Sign(const QString& caName, const QString& extensions, const QString& out,
-                          const QString& serial) {
-    return {"x509", "-req", "-in", "server.csr", "-CA", caName + ".crt", "-CAkey", caName + ".key",
-            "-set_serial", serial, "-days", "2", "-extfile", extensions, "-out", out};
+  static QStringList Sign(const QString& caName, const QString& extensions, const QString& out, const QString& serial) {
+    return {"x509",        "-req", "-in",   "server.csr", "-CA",      caName + ".crt", "-CAkey", caName + ".key",
+            "-set_serial", serial, "-days", "2",          "-extfile", extensions,      "-out",   out};
   }
   bool Write(const QString& name, const QString& text) {
     QFile file(dir_.filePath(name));
@@ -123,19 +120,15 @@ class LocalHttpsServer {
     tls.setPrivateKey(key);
     tls.setPeerVerifyMode(QSslSocket::VerifyNone);
     server_.setSslConfiguration(tls);
-    QObject::connect(&server_, &QTcpServer::pendingConnectionAvailable, &server_,
-                     [this] { Accept(); });
+    QObject::connect(&server_, &QTcpServer::pendingConnectionAvailable, &server_, [this] { Accept(); });
     return server_.listen(QHostAddress::LocalHost, 0);
   }
 
-  QString Address() const {
-    return QStringLiteral("https://127.0.0.1:%1/xy0abc/radeff.htm").arg(server_.serverPort());
-  }
+  QString Address() const { return QStringLiteral("https://127.0.0.1:%1/xy0abc/radeff.htm").arg(server_.serverPort()); }
 
   void SetPage(const QByteArray& body, int status = 200) {
     by_path_.clear();
-    response_ = "HTTP/1.1 " + QByteArray::number(status) +
-                (status == 200 ? " OK" : " Not Found") +
+    response_ = "HTTP/1.1 " + QByteArray::number(status) + (status == 200 ? " OK" : " Not Found") +
                 "\r\nContent-Type: text/html\r\nContent-Length: " + QByteArray::number(body.size()) +
                 "\r\nConnection: close\r\n\r\n" + body;
   }
@@ -149,10 +142,10 @@ class LocalHttpsServer {
   enum class Mode { kWhole, kFlood, kTrickle };
   void SetMode(Mode mode) { mode_ = mode; }
 
-  int requests = 0;          // complete requests that reached the server
+  int requests = 0;  // complete requests that reached the server
   QByteArray lastRequestLine;
-  QByteArray lastRequest;    // its whole head
-  qint64 flooded = 0;        // bytes of endless header lines sent
+  QByteArray lastRequest;  // its whole head
+  qint64 flooded = 0;      // bytes of endless header lines sent
 
  private:
   void Accept() {
@@ -168,8 +161,7 @@ class LocalHttpsServer {
         lastRequestLine = request->left(request->indexOf("\r\n"));
         lastRequest = *request;
         const QList<QByteArray> parts = lastRequestLine.split(' ');
-        const QByteArray& response =
-            parts.size() > 1 && by_path_.count(parts[1]) ? by_path_[parts[1]] : response_;
+        const QByteArray& response = parts.size() > 1 && by_path_.count(parts[1]) ? by_path_[parts[1]] : response_;
         switch (mode_) {
           case Mode::kWhole:
             socket->write(response);
@@ -192,8 +184,8 @@ class LocalHttpsServer {
   void Flood(QSslSocket* socket) {
     static const QByteArray kLines = QByteArray("X-Flood: ").append(QByteArray(1000, 'a')).append("\r\n").repeated(64);
     QObject::connect(socket, &QSslSocket::encryptedBytesWritten, socket, [this, socket] {
-      while (socket->state() == QAbstractSocket::ConnectedState && socket->encryptedBytesToWrite() + socket->bytesToWrite() < 256 * 1024 &&
-             flooded < (qint64(1) << 30)) {
+      while (socket->state() == QAbstractSocket::ConnectedState &&
+             socket->encryptedBytesToWrite() + socket->bytesToWrite() < 256 * 1024 && flooded < (qint64(1) << 30)) {
         socket->write(kLines);
         flooded += kLines.size();
       }
@@ -217,9 +209,7 @@ class LocalHttpsServer {
 class SilentServer {
  public:
   bool Start() { return server_.listen(QHostAddress::LocalHost, 0); }
-  QString Address() const {
-    return QStringLiteral("https://127.0.0.1:%1/xy0abc/radeff.htm").arg(server_.serverPort());
-  }
+  QString Address() const { return QStringLiteral("https://127.0.0.1:%1/xy0abc/radeff.htm").arg(server_.serverPort()); }
 
  private:
   QTcpServer server_;
@@ -259,8 +249,7 @@ class HttpsFakeEffects : public tk::FakeEffects {
       }
       const tk::RecordedBox& box = boxes.at(next_box++);
       events << QStringLiteral("%1box %2%3 \"%4\": %5")
-                    .arg(box.centred ? "centred " : "",
-                         box.buttons == tk::MsgButtons::Ok ? "Ok" : "YesNo",
+                    .arg(box.centred ? "centred " : "", box.buttons == tk::MsgButtons::Ok ? "Ok" : "YesNo",
                          kIcons[static_cast<int>(box.icon)], box.title, box.text);
     }
     return events;

@@ -55,18 +55,15 @@ class HttpsFetchTest : public QObject {
     QTest::addColumn<int>("requests");  // that reached the server
 
     const QByteArray page = testing_https::Bytes("<b>RADEFF V1.61</b>\0\xff\x80\r\n<");
-    QTest::newRow("verified page, every byte kept")
-        << trusted_.Address() << 200 << page << true << page << 1;
-    QTest::newRow("empty page is a page") << trusted_.Address() << 200 << QByteArray() << true
-                                          << QByteArray() << 1;
+    QTest::newRow("verified page, every byte kept") << trusted_.Address() << 200 << page << true << page << 1;
+    QTest::newRow("empty page is a page") << trusted_.Address() << 200 << QByteArray() << true << QByteArray() << 1;
     QTest::newRow("error status page is still a page")
         << trusted_.Address() << 404 << QByteArray("gone") << true << QByteArray("gone") << 1;
     QTest::newRow("issuer not trusted: no request sent")
         << stranger_.Address() << 200 << page << false << QByteArray() << 0;
     QTest::newRow("certificate of another host: no request sent")
         << other_host_.Address() << 200 << page << false << QByteArray() << 0;
-    QTest::newRow("closed port") << testing_https::ClosedPortAddress() << 200 << page << false
-                                 << QByteArray() << 0;
+    QTest::newRow("closed port") << testing_https::ClosedPortAddress() << 200 << page << false << QByteArray() << 0;
   }
   void fetch() {
     QFETCH(QString, address);
@@ -117,18 +114,17 @@ class HttpsFetchTest : public QObject {
 
     const QByteArray ok = "HTTP/1.1 200 OK\r\n";
     QTest::newRow("chunked body assembled")
-        << ok + "Transfer-Encoding: chunked\r\n\r\n4\r\nRADE\r\n5;x=y\r\nFF V1\r\n0\r\nX: 1\r\n\r\n" << true
-        << QByteArray("RADEFF V1") << 1;
-    QTest::newRow("body up to the end of the connection")
-        << ok + "\r\nhello" << true << QByteArray("hello") << 1;
+        << ok + "Transfer-Encoding: chunked\r\n\r\n4\r\nRADE\r\n5;x=y\r\nFF V1\r\n0\r\nX: 1\r\n\r\n"
+        << true << QByteArray("RADEFF V1") << 1;
+    QTest::newRow("body up to the end of the connection") << ok + "\r\nhello" << true << QByteArray("hello") << 1;
     QTest::newRow("interim answer skipped")
-        << "HTTP/1.1 100 Continue\r\n\r\n" + ok + "Content-Length: 2\r\n\r\nok" << true
-        << QByteArray("ok") << 1;
-    QTest::newRow("LF-only head") << QByteArray("HTTP/1.0 200 OK\nContent-Length: 2\n\nok") << true
-                                  << QByteArray("ok") << 1;
+        << "HTTP/1.1 100 Continue\r\n\r\n" + ok + "Content-Length: 2\r\n\r\nok" << true << QByteArray("ok") << 1;
+    QTest::newRow("LF-only head") << QByteArray("HTTP/1.0 200 OK\nContent-Length: 2\n\nok") << true << QByteArray("ok")
+                                  << 1;
     const QByteArray gzip = testing_https::Bytes("\x1f\x8b\x08\0\0\0\0\0\0\x03\xed\xc1\x01\r\0\0\0");
     QTest::newRow("compressed anyway: kept as sent, never unpacked")
-        << ok + "Content-Encoding: gzip\r\nContent-Length: " + QByteArray::number(gzip.size()) + "\r\n\r\n" + gzip << true << gzip << 1;
+        << ok + "Content-Encoding: gzip\r\nContent-Length: " + QByteArray::number(gzip.size()) + "\r\n\r\n" + gzip
+        << true << gzip << 1;
     QTest::newRow("redirect followed within https")
         << QByteArray("HTTP/1.1 301 Moved\r\nLocation: /moved.htm\r\nContent-Length: 0\r\n\r\n") << true
         << QByteArray("moved") << 2;
@@ -143,12 +139,12 @@ class HttpsFetchTest : public QObject {
     QTest::newRow("two different lengths")
         << ok + "Content-Length: 2\r\nContent-Length: 3\r\n\r\nok" << false << QByteArray() << 1;
     QTest::newRow("length not a number") << ok + "Content-Length: 2x\r\n\r\nok" << false << QByteArray() << 1;
-    QTest::newRow("chunk size not a number")
-        << ok + "Transfer-Encoding: chunked\r\n\r\nzz\r\nok\r\n0\r\n\r\n" << false << QByteArray() << 1;
+    QTest::newRow("chunk size not a number") << ok + "Transfer-Encoding: chunked\r\n\r\nzz\r\nok\r\n0\r\n\r\n"
+                                             << false << QByteArray() << 1;
     QTest::newRow("not HTTP") << QByteArray("SSH-2.0-OpenSSH_9.2\r\n\r\n") << false << QByteArray() << 1;
     QTest::newRow("head longer than its bound")
-        << ok + "X-Long: " + QByteArray(kMaxHeadBytes, 'a') + "\r\nContent-Length: 2\r\n\r\nok" << false
-        << QByteArray() << 1;
+        << ok + "X-Long: " + QByteArray(kMaxHeadBytes, 'a') + "\r\nContent-Length: 2\r\n\r\nok" << false << QByteArray()
+        << 1;
     QTest::newRow("head just within its bound")
         << ok + "X: " + QByteArray(kMaxHeadBytes - 47, 'a') + "\r\nContent-Length: 2\r\n\r\nok" << true
         << QByteArray("ok") << 1;

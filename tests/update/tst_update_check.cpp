@@ -16,8 +16,7 @@ namespace {
 const QString kFailureBox =
     "box Ok \"Update check is not possible\": Can't connect. Make sure host and port are correct "
     "or even if host exists and check your firewall settings.";
-const QString kNoUpdatesBox =
-    "centred box Ok \"UpdateCheck\": No updates available. You have the latest version !";
+const QString kNoUpdatesBox = "centred box Ok \"UpdateCheck\": No updates available. You have the latest version !";
 const QString kBeep = "beep 800 200";
 
 QString OfferBox(const QString& version) {
@@ -64,20 +63,16 @@ class UpdateCheckTest : public QObject {
     QTest::newRow("1.61 is not newer") << QByteArray("<p><b>RADEFF V1.61</b></p>") << false << "";
     QTest::newRow("1.7 is newer than 1.61") << QByteArray("<b>RADEFF V1.7</b>") << true << "1.7";
     QTest::newRow("1.10 reads as 1.1") << QByteArray("<b>RADEFF V1.10</b>") << false << "";
-    QTest::newRow("blanks around the version dropped")
-        << QByteArray("<b>RADEFF V 1.62\r\n</b>") << true << "1.62";
-    QTest::newRow("16 characters") << QByteArray("<b>RADEFF V2.00000000000000</b>") << true
-                                   << "2.00000000000000";
+    QTest::newRow("blanks around the version dropped") << QByteArray("<b>RADEFF V 1.62\r\n</b>") << true << "1.62";
+    QTest::newRow("16 characters") << QByteArray("<b>RADEFF V2.00000000000000</b>") << true << "2.00000000000000";
     // Anything else is the server's words, never shown: no newer version.
     QTest::newRow("1.62 followed by letters") << QByteArray("<b>RADEFF V1.62beta</b>") << false << "";
     QTest::newRow("17 characters") << QByteArray("<b>RADEFF V2.000000000000000</b>") << false << "";
     QTest::newRow("a notice of the server's")
-        << QByteArray("<b>RADEFF V9.0 SECURITY WARNING: your PC is infected, call +1 555 0100</b>")
-        << false << "";
+        << QByteArray("<b>RADEFF V9.0 SECURITY WARNING: your PC is infected, call +1 555 0100</b>") << false << "";
     QTest::newRow("points only") << QByteArray("<b>RADEFF V..</b>") << false << "";
     QTest::newRow("32 K characters") << QByteArray(">RADEFF V9" + QByteArray(32000, '9') + "<") << false << "";
-    QTest::newRow("first of two markers counts")
-        << QByteArray("<b>RADEFF V1.5</b><b>RADEFF V9.0</b>") << false << "";
+    QTest::newRow("first of two markers counts") << QByteArray("<b>RADEFF V1.5</b><b>RADEFF V9.0</b>") << false << "";
     QTest::newRow("no marker") << QByteArray("<b>RADEFF 9.0</b>") << false << "";
     QTest::newRow("marker is case-sensitive") << QByteArray("<b>radeff v9.0</b>") << false << "";
     QTest::newRow("version not a number") << QByteArray("<b>RADEFF Vnext</b>") << false << "";
@@ -87,8 +82,7 @@ class UpdateCheckTest : public QObject {
     QTest::newRow("terminator at character 32768") << TerminatorAt(32768) << false << "";
     QTest::newRow("bytes that are not text around it")
         << testing_https::Bytes("\0\xff\x80\x1b<b>RADEFF V1.7</b>\0") << true << "1.7";
-    QTest::newRow("control characters in it")
-        << testing_https::Bytes("<b>RADEFF V1.7\0\x1b[2J\xfe</b>") << false << "";
+    QTest::newRow("control characters in it") << testing_https::Bytes("<b>RADEFF V1.7\0\x1b[2J\xfe</b>") << false << "";
     QByteArray huge("<b>RADEFF V1.7</b>");
     huge += QByteArray(6 * kMaxPageBytes, '\xff');
     QTest::newRow("huge page naming 1.7 first") << huge << true << "1.7";
@@ -115,8 +109,9 @@ class UpdateCheckTest : public QObject {
     QFETCH(int, answer);
     QFETCH(bool, opens);
     // The page points elsewhere; only the address that was fetched may open.
-    server_.SetPage("<a href=\"https://elsewhere.example/\">https://elsewhere.example/</a>"
-                    "<b>RADEFF V2.0</b>");
+    server_.SetPage(
+        "<a href=\"https://elsewhere.example/\">https://elsewhere.example/</a>"
+        "<b>RADEFF V2.0</b>");
     fx_->answers.push_back(static_cast<tk::MsgResult>(answer));
 
     QVERIFY(CheckForUpdate(server_.Address()));  // true whatever the answer
