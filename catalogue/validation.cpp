@@ -37,8 +37,7 @@ bool ValidLocator(std::optional<std::string_view> text) {
   // Lengths are counted in bytes: a character outside ASCII fails the step
   // it stands in anyway, so the byte count decides the same.
   if (text->size() != 6) return false;
-  std::string copy(*text);
-  for (char& c : copy) c = AsciiUpper(c);
+  const std::string copy = AsciiUpper(std::string(*text));
   const char lo[6] = {'A', 'A', '0', '0', 'A', 'A'};
   const char hi[6] = {'R', 'R', '9', '9', 'X', 'X'};
   for (std::size_t i = 0; i < 6; ++i)

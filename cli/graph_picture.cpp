@@ -2,11 +2,8 @@
 // radeff-report-graph: draws the picture itself.
 #include "cli/graph_picture.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QLayout>
-#include <cstdio>
-#include <cstring>
 
 #include "cli/offscreen_app.h"
 #include "cli/png_file.h"

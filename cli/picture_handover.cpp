@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstring>
 
 #include "cli/graph_picture.h"
+#include "cli/platform.h"
 
 // Where the helper lies relative to this program's folder once installed
 // (bin/ to libexec/radeff/); set by the build.
@@ -16,12 +16,8 @@
 #endif
 
 std::string HandOverPictureRequest(char** argv) {
-  char self[PATH_MAX];
-  const ssize_t length = readlink("/proc/self/exe", self, sizeof self);
-  if (length <= 0 || length >= static_cast<ssize_t>(sizeof self))
-    return std::string("cannot find the folder of this program: ") + std::strerror(errno);
-  std::string folder(self, static_cast<std::size_t>(length));
-  folder.erase(folder.rfind('/') + 1);
+  const std::string folder = ToolFolder();
+  if (folder.empty()) return "cannot find the folder of this program";
   // Beside this program in the build tree, in libexec once installed. Only a
   // helper that is not there sends the search on; any other failure to start
   // it is the answer.

@@ -91,9 +91,14 @@ std::optional<std::string_view> RunDay(const DayInput& in, RunHost::Date date, D
   ShowerList list(date.month);
   LoadCatalogue(list);
 
+  // A data-file shower is taken at the day's noon UT: its radiant, and
+  // whether it is active (the window runs from 0h of its first day to 24h of
+  // its last, and the data file rounds its ends to 0.01°, which must not let
+  // a neighbouring day in).
+  const double noon = LongitudeAt(date, 12);
   std::optional<std::string> own_ra = in.ra, own_dec = in.dec;
   if (in.shower) {
-    const RadiantPosition r = RadiantAt(*in.shower, LongitudeAt(date, 12));
+    const RadiantPosition r = RadiantAt(*in.shower, noon);
     State.ShowerIndex = ShowerListIndex(OwnShowerRow());
     State.ShowerText(State.ShowerText.UBound()) = in.shower->name + " (" + in.shower->code + ")";
     own_ra = RightAscensionText(r.ra);
@@ -114,10 +119,6 @@ std::optional<std::string_view> RunDay(const DayInput& in, RunHost::Date date, D
   Host host(run.report, date, run.numbers.hours);
   StartCalculation(host);
   if (in.shower) {
-    // The day at its noon UT: the window runs from 0h of its first day to
-    // 24h of its last, and the data file rounds its ends to 0.01°, which
-    // must not let a neighbouring day in.
-    const double noon = LongitudeAt(date, 12);
     const bool active = ShowerActiveBetween(*in.shower, noon, noon);
     State.ShowerInactive = active ? kFalse : kTrue;
     if (active)
@@ -203,8 +204,8 @@ std::vector<PeakLine> YearPeaks(const std::vector<Shower>& showers, int year, co
         p.with_path = true;
         for (const HourNumbers& h : run.numbers.hours)
           if (h.hour == of_day / 60) p.peak_hour_efficiency = h.efficiency[4];
-        p.best_hours = GoodHours(run.numbers);
         const PlanLine best = PlanFromDay(run.numbers);
+        p.best_hours = best.good_hours;
         if (p.best_hours.empty() && best.best_hour) p.best_hours.push_back(*best.best_hour);
       }
     }

@@ -3,12 +3,10 @@
 // palette and fonts.
 #include "cli/season_picture.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
-#include <cstdio>
 
 #include "cli/offscreen_app.h"
 #include "cli/png_file.h"

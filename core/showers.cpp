@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr double kDegreesPerDay = 360 / 365.2422;  // the Sun's mean motion
-
 constexpr const char* kFields[] = {"code", "name", "list",     "start_lambda", "end_lambda", "peak_lambda",
                                    "ra",   "dec",  "ra_drift", "dec_drift",    "v_inf",      "zhr"};
 constexpr std::size_t kFieldCount = sizeof kFields / sizeof kFields[0];
@@ -181,38 +179,28 @@ const Shower* FindShower(const std::vector<Shower>& showers, std::string_view ke
 }
 
 bool ShowerActiveBetween(const Shower& shower, double from, double to) {
-  auto ahead = [](double a, double b) {  // degrees from b forward to a, [0, 360)
-    const double d = LongitudeDifference(a, b);
-    return d < 0 ? d + 360 : d;
-  };
-  const double window = ahead(shower.end, shower.start);
-  const double stretch = ahead(to, from);
+  const double window = LongitudeAhead(shower.end, shower.start);
+  const double stretch = LongitudeAhead(to, from);
   // Both run up to their end, not including it, so that a day ending as the
   // window opens, or beginning as it closes, is not in it. Either the
   // stretch begins inside the window, or the window begins inside the
   // stretch.
-  return ahead(from, shower.start) < window || ahead(shower.start, from) < stretch;
+  return LongitudeAhead(from, shower.start) < window || LongitudeAhead(shower.start, from) < stretch;
 }
 
 RadiantPosition RadiantAt(const Shower& shower, double lambda) {
   // Outside the activity window the radiant stays where the window left it:
   // a drift carried half a year on would put it anywhere.
-  auto ahead = [](double a, double b) {  // degrees from b forward to a, [0, 360)
-    const double d = LongitudeDifference(a, b);
-    return d < 0 ? d + 360 : d;
-  };
-  const double before = ahead(shower.peak, shower.start), after = ahead(shower.end, shower.peak);
+  const double before = LongitudeAhead(shower.peak, shower.start), after = LongitudeAhead(shower.end, shower.peak);
   double offset = LongitudeDifference(lambda, shower.peak);
-  if (ahead(lambda, shower.start) > ahead(shower.end, shower.start)) {
+  if (LongitudeAhead(lambda, shower.start) > LongitudeAhead(shower.end, shower.start)) {
     // Outside: the nearer end of the window.
-    offset = ahead(shower.start, lambda) < ahead(lambda, shower.end) ? -before : after;
+    offset = LongitudeAhead(shower.start, lambda) < LongitudeAhead(lambda, shower.end) ? -before : after;
   }
-  const double days = offset / kDegreesPerDay;
+  const double days = offset / kSunDegreesPerDay;
   double ra = shower.ra + shower.ra_drift.value_or(0) * days;
   double dec = shower.dec + shower.dec_drift.value_or(0) * days;
-  ra = std::fmod(ra, 360.0);
-  if (ra < 0) ra += 360;
-  if (ra >= 360) ra = 0;
+  ra = Reduce360(ra);
   if (dec > 90) dec = 90;
   if (dec < -90) dec = -90;
   return {ra, dec};

@@ -3,20 +3,11 @@
 
 #include <cmath>
 
+#include "core/state.h"
+
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kRad = kPi / 180;
 constexpr double kJ2000 = 2451545.0;  // 2000 January 1, 12h
-// Mean motion of the Sun, degrees a day: 360 over the tropical year of
-// 365.2422 days. Only the solver's step uses it.
-constexpr double kDegreesPerDay = 360 / 365.2422;
-
-double Reduce360(double x) {
-  double r = std::fmod(x, 360.0);
-  if (r < 0) r += 360;
-  return r >= 360 ? 0 : r;
-}
 
 }  // namespace
 
@@ -54,7 +45,7 @@ CalendarMoment CalendarFromJulianDay(double jd) {
 double SolarLongitude(double jd) {
   const double t = (jd - kJ2000) / 36525;  // Julian centuries from J2000.0
   const double l0 = 280.46646 + 36000.76983 * t + 0.0003032 * t * t;
-  const double m = (357.52911 + 35999.05029 * t - 0.0001537 * t * t) * kRad;
+  const double m = (357.52911 + 35999.05029 * t - 0.0001537 * t * t) * kDegToRad;
   const double c = (1.914602 - 0.004817 * t - 0.000014 * t * t) * std::sin(m) +
                    (0.019993 - 0.000101 * t) * std::sin(2 * m) + 0.000289 * std::sin(3 * m);
   // Precession in longitude from the equinox of date back to J2000.0; the
@@ -77,7 +68,7 @@ namespace {
 // microsecond.
 double SolveFrom(double jd, double lambda) {
   for (int i = 0; i < 20; ++i) {
-    const double step = LongitudeDifference(lambda, SolarLongitude(jd)) / kDegreesPerDay;
+    const double step = LongitudeDifference(lambda, SolarLongitude(jd)) / kSunDegreesPerDay;
     jd += step;
     if (std::fabs(step) < 1e-9) break;
   }
@@ -90,8 +81,19 @@ double JulianDayOfSolarLongitude(int year, double lambda) {
   const double start = JulianDay(year, 1, 1, 0);
   // First guess: the days after January 1, 0h at the mean motion.
   const double ahead = Reduce360(lambda - SolarLongitude(start));
-  const double jd = SolveFrom(start + ahead / kDegreesPerDay, lambda);
+  const double jd = SolveFrom(start + ahead / kSunDegreesPerDay, lambda);
   // A guess close to January 1 may settle a hair before it: the moment then
   // belongs to the year before, and this year's comes at its end.
   return jd < start ? SolveFrom(jd + 365.2422, lambda) : jd;
+}
+
+double LongitudeAhead(double a, double b) {
+  const double d = LongitudeDifference(a, b);
+  return d < 0 ? d + 360 : d;
+}
+
+double Reduce360(double x) {
+  double r = std::fmod(x, 360.0);
+  if (r < 0) r += 360;
+  return r >= 360 ? 0 : r;
 }

@@ -43,3 +43,14 @@ double JulianDayOfSolarLongitude(int year, double lambda);
 
 // The difference a - b of two longitudes, reduced to [-180, 180) degrees.
 double LongitudeDifference(double a, double b);
+
+// Degrees from longitude b forward (eastward) to a, in [0, 360).
+double LongitudeAhead(double a, double b);
+
+// An angle in degrees reduced to [0, 360).
+double Reduce360(double x);
+
+// The Sun's mean motion, degrees a day: 360 over the tropical year of
+// 365.2422 days. A day's step in longitude, for the solver's guesses and a
+// radiant's daily drift.
+inline constexpr double kSunDegreesPerDay = 360 / 365.2422;

@@ -15,10 +15,13 @@ command -v xdotool >/dev/null || { echo "needs xdotool (scripts/setup.sh install
 
 if [[ "${1:-}" == "--inner" ]]; then
   dir="$2"
+  source "$(dirname "$self")/program-version.sh"
   cd "$dir"
-  # No update check over the network at the first start.
+  # No update check over the network at the first start: a settings file of
+  # the measured commit's own version.
+  VERSION=$(program_version)
   mkdir -p build/app
-  printf '[Version]\r\nVersion=1.61\r\n\r\n[AutoUpdateCheck]\r\nUpdateCheck=off\r\n' >build/app/radeff.ini
+  printf '[Version]\r\nVersion=%s\r\n\r\n[AutoUpdateCheck]\r\nUpdateCheck=off\r\n' "$VERSION" >build/app/radeff.ini
   start=$(date +%s%N)
   scripts/run.sh >"$dir.log" 2>&1 & pid=$!
   until xdotool search --onlyvisible --name '^RADEFF V' >/dev/null 2>&1; do

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/location.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -38,4 +39,8 @@ std::string SettingsFilePath(const std::string& program_folder, const std::strin
   return Join(PathOf(folder), file_name);
 }
 
-std::string ProgramFolder() { return settings_fs::ProgramFolder(); }
+std::string ProgramFolder() {
+  const std::string folder = settings_fs::ProgramFolder();
+  // Qt's name of the folder where the system gives none of its own.
+  return folder.empty() ? PathOf(QCoreApplication::applicationDirPath()) : folder;
+}

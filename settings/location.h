@@ -13,6 +13,7 @@
 // start-up calls it to build IniPath.
 std::string SettingsFilePath(const std::string& program_folder, const std::string& file_name);
 
-// The folder of the running program file in the file-system encoding; empty
-// when it cannot be found.
+// The folder of the running program file, as the file system names it
+// (bytes, whatever their encoding); Qt's name of it where the system gives
+// none.
 std::string ProgramFolder();

@@ -93,7 +93,7 @@ FileState SettingsFileState() {
       return FileState::kLeftAlone;
   }
   const std::string name = std::filesystem::path(State.IniPath).filename().string();
-  return AsciiUpper(name) == AsciiUpper(State.IniFileName) ? FileState::kOurs : FileState::kMissing;
+  return SameIgnoringCase(name, State.IniFileName) ? FileState::kOurs : FileState::kMissing;
 }
 
 // Text that begins with a number, as the leading-number conversion reads one:

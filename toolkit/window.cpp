@@ -37,9 +37,13 @@ bool HasDecorations() {
 }  // namespace
 
 QIcon ProgramIcon() {
-  QIcon icon;
-  for (int n : {16, 32, 48, 64, 128, 256})
-    icon.addFile(QStringLiteral(":/icons/%1x%1/apps/radeff.png").arg(n), QSize(n, n));
+  // Built once: every window and message box shows it.
+  static const QIcon icon = [] {
+    QIcon sizes;
+    for (int n : {16, 32, 48, 64, 128, 256})
+      sizes.addFile(QStringLiteral(":/icons/%1x%1/apps/radeff.png").arg(n), QSize(n, n));
+    return sizes;
+  }();
   return icon;
 }
 

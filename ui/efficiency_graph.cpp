@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/efficiency_graph.h"
 
-#include <QLabel>
-#include <algorithm>
-#include <array>
-#include <cmath>
 #include <functional>
 #include <string>
 
@@ -19,7 +15,7 @@
 
 namespace {
 
-constexpr std::uint32_t kBlack = 0;
+using tk::kBlack;
 using tk::kWhite;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -121,9 +117,8 @@ void ShowBestDirection(Form2& graph) {
     // the right edge (from about 23.98 h) the pixel reads as no colour; a dot
     // there would show only its clipped edge, painted over whatever lies at
     // the picture's edge, black included, so it is left out.
-    const int x = static_cast<int>(std::nearbyint(picture.ScaleX(hour)));
-    const int y = static_cast<int>(std::nearbyint(picture.ScaleY(best)));
-    const std::uint32_t under = picture.GetPixel(x, y);
+    const QPoint at = picture.PixelPosition(hour, best);
+    const std::uint32_t under = picture.GetPixel(at.x(), at.y());
     if (under != kBlack && under != tk::kInvalidColour) picture.PSet(hour, best, kWhite);
   });
   picture.Refresh();

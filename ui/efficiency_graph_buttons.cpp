@@ -3,7 +3,6 @@
 // "&Show Best Direction" buttons and the drawing that lets events run
 // between its columns. Kept apart from the drawing itself, which the picture
 // tool links without the other windows.
-#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <optional>
@@ -55,7 +54,7 @@ GraphDrawing DrawEfficiencyGraph() {
 void Form4::Command4_Click() {
   const QPointer<Form4> self(this);
   Form2& graph = TheForm2();
-  graph.MoveTwips(LeftTwips() + WidthTwips(), TopTwips());
+  graph.PlaceBesideResults();
   PrepareGraph(graph);
   Command3->setEnabled(false);
   Command1->setEnabled(false);

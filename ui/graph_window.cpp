@@ -112,10 +112,9 @@ void Form2::PrepareHidden(std::uint32_t back) {
   hide();
   Label1->setText(QString::fromUtf8(kRadiantNeverUpNotice));
   Label1->hide();
-  SetBackColor(back);
-  const std::initializer_list<QWidget*> backed = {Label2,     Label3,     Label5,     Label6,   Label10[1],
-                                                  Label10[2], Label10[3], Label10[4], Picture1, Label_Rainbow};
-  for (QWidget* w : backed) tk::SetBackColor(w, back);
+  PaintBackground(back);
+  tk::SetBackColor(Label5, back);
+  tk::SetBackColor(Label6, back);
   Label5->hide();
   Label6->hide();
   Label6->setText(QString::fromUtf8(kBestDirectionNote));

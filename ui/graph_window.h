@@ -27,6 +27,8 @@ class Form2 : public tk::Window {
   // Load, once for each window made: places it right of the results
   // window, tops aligned, and ties its closing to the results window.
   void Form_Load();
+  // Moves the window to the right of the results window, tops level.
+  void PlaceBesideResults();
   // The user closes the window, or it is unloaded from code: the results
   // window loses its "&Show Best Direction" button.
   void Form_QueryUnload();

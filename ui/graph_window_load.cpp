@@ -14,7 +14,11 @@ void Form2::Form_Load() {
   });
   // A window created anew after it was closed has its caption again.
   setWindowTitle(ProgramCaption());
-  Form4& results = TheForm4();
+  PlaceBesideResults();
+}
+
+void Form2::PlaceBesideResults() {
+  const Form4& results = TheForm4();
   MoveTwips(results.LeftTwips() + results.WidthTwips(), results.TopTwips());
 }
 

@@ -2,12 +2,10 @@
 #include "ui/link_label.h"
 
 #include <QFont>
-#include <cmath>
 
 #include "toolkit/controls.h"
 #include "toolkit/effects.h"
 #include "toolkit/geometry.h"
-#include "toolkit/window.h"
 #include "update/msgbox_pos.h"
 
 namespace {

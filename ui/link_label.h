@@ -11,7 +11,6 @@
 
 namespace tk {
 class Label;
-class Window;
 }  // namespace tk
 
 constexpr char kBrowserError[] = "There was an error when trying to open the default browser";

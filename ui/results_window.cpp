@@ -12,7 +12,6 @@
 #include "core/state.h"
 #include "report/report_writer.h"
 #include "settings/settings.h"
-#include "toolkit/calendar.h"
 #include "toolkit/controls.h"
 #include "toolkit/geometry.h"
 #include "ui/about_window.h"
@@ -25,7 +24,6 @@
 
 namespace {
 
-// 0x00BBGGRR
 using tk::kRed;
 using tk::kWhite;
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/settings_bridge.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -10,7 +8,6 @@
 
 #include "settings/location.h"
 #include "settings/settings.h"
-#include "toolkit/controls.h"
 #include "toolkit/effects.h"
 #include "toolkit/geometry.h"
 #include "ui/input_window.h"
@@ -71,12 +68,7 @@ std::string IniPath(const std::string& programFolder, const std::string& fileNam
   return SettingsFilePath(programFolder, fileName);
 }
 
-std::string IniPath(const std::string& fileName) {
-  std::string folder = ProgramFolder();
-  // Qt's text of the folder: right unless the name is not valid UTF-8.
-  if (folder.empty()) folder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
-  return IniPath(folder, fileName);
-}
+std::string IniPath(const std::string& fileName) { return IniPath(ProgramFolder(), fileName); }
 
 void SetSettingsFolder(const std::string& folder) { g_folder = folder; }
 

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/startup.h"
 
-#include <QApplication>
-
 #include "catalogue/catalogue.h"
 #include "core/convert.h"
 #include "core/program.h"
 #include "core/state.h"
 #include "toolkit/effects.h"
-#include "toolkit/geometry.h"
 #include "ui/graph_window.h"
 #include "ui/input_window.h"
 #include "ui/results_window.h"

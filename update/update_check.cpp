@@ -68,13 +68,11 @@ class BusyCursor {
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     shown_ = true;
   }
-  ~BusyCursor() { Hide(); }
+  ~BusyCursor() {
+    if (shown_) QGuiApplication::restoreOverrideCursor();
+  }
   BusyCursor(const BusyCursor&) = delete;
   BusyCursor& operator=(const BusyCursor&) = delete;
-  void Hide() {
-    if (shown_) QGuiApplication::restoreOverrideCursor();
-    shown_ = false;
-  }
 
  private:
   bool shown_ = false;
