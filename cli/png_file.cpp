@@ -1,52 +1,96 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/png_file.h"
 
-#include <png.h>
+#include <libdeflate.h>
 
 #include <QImage>
 #include <QSaveFile>
-#include <csetjmp>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// libpng's output: the temporary file. A short write is kept and reported
-// after the picture, since libpng has no use for it.
-struct Sink {
-  QSaveFile* file;
-  bool failed = false;
-};
+using Bytes = std::vector<unsigned char>;
 
-void WriteBytes(png_structp png, png_bytep data, png_size_t length) {
-  auto* sink = static_cast<Sink*>(png_get_io_ptr(png));
-  if (!sink->failed && sink->file->write(reinterpret_cast<const char*>(data), static_cast<qint64>(length)) !=
-                           static_cast<qint64>(length))
-    sink->failed = true;
+void PutWord(Bytes& out, std::uint32_t word) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<unsigned char>(word >> shift));
 }
 
-void Flush(png_structp) {}
+// A chunk: length, type, data, and the CRC-32 of type and data.
+void PutChunk(Bytes& out, const char (&type)[5], const unsigned char* data, std::size_t size) {
+  PutWord(out, static_cast<std::uint32_t>(size));
+  const std::size_t type_at = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data, data + size);
+  PutWord(out, libdeflate_crc32(0, out.data() + type_at, 4 + size));
+}
 
-// Every row takes the "up" filter and zlib works at level 3: a quarter of the
-// time of an adaptive filter at level 6, for a file about a fifth larger; the
-// pixels are the same.
-bool Encode(const QImage& rgb32, Sink& sink) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
+// The scan lines as the format wants them before compression: each row
+// starts with its filter type and holds R, G, B bytes. Every row takes the
+// "up" filter (each byte less the one above it, modulo 256): the graph's
+// dots repeat rows, which then become runs of zeros.
+struct Rows {
+  std::unique_ptr<unsigned char[]> bytes;
+  std::size_t size;
+};
+
+Rows FilteredRows(const QImage& rgb32) {
+  const auto width = static_cast<std::size_t>(rgb32.width());
+  const std::size_t row_bytes = 1 + 3 * width;
+  const std::size_t size = row_bytes * static_cast<std::size_t>(rgb32.height());
+  // Left uninitialised: every byte is written below.
+  std::unique_ptr<unsigned char[]> rows(new unsigned char[size]);
+  // The row above the first is all zeros.
+  const std::vector<std::uint32_t> zeros(width, 0);
+  const std::uint32_t* above = zeros.data();
+  constexpr unsigned char kUp = 2;
+  for (int y = 0; y < rgb32.height(); ++y) {
+    // RGB32 pixels are 0xFFRRGGBB words.
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(rgb32.constScanLine(y));
+    unsigned char* out = rows.get() + row_bytes * static_cast<std::size_t>(y);
+    *out++ = kUp;
+    for (std::size_t x = 0; x < width; ++x) {
+      // The four bytes' differences at once, without borrows between them.
+      constexpr std::uint32_t kHigh = 0x80808080u;
+      const std::uint32_t p = pixels[x], q = above[x];
+      const std::uint32_t d = ((p | kHigh) - (q & ~kHigh)) ^ ((p ^ ~q) & kHigh);
+      out[0] = static_cast<unsigned char>(d >> 16);
+      out[1] = static_cast<unsigned char>(d >> 8);
+      out[2] = static_cast<unsigned char>(d);
+      out += 3;
+    }
+    above = pixels;
   }
-  png_set_write_fn(png, &sink, WriteBytes, Flush);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-  png_set_compression_level(png, 3);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(rgb32.width()), static_cast<png_uint_32>(rgb32.height()), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  // RGB32 rows are 0xFFRRGGBB words: B, G, R, 0xFF in memory.
-  png_set_filler(png, 0, PNG_FILLER_AFTER);
-  png_set_bgr(png);
-  for (int y = 0; y < rgb32.height(); ++y) png_write_row(png, rgb32.constScanLine(y));
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
+  return {std::move(rows), size};
+}
+
+// The whole file in memory: an 8-bit RGB picture, not interlaced, its scan
+// lines in one zlib stream. libdeflate at level 1 takes a fraction of
+// zlib's time for a file a tenth larger; the pixels are the same.
+bool Encode(const QImage& rgb32, Bytes& file) {
+  const Rows rows = FilteredRows(rgb32);
+  const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
+      libdeflate_alloc_compressor(1), libdeflate_free_compressor);
+  if (!compressor) return false;
+  // Uninitialised too: of the bound, only the compressed size is touched.
+  const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), rows.size);
+  const std::unique_ptr<unsigned char[]> packed(new unsigned char[bound]);
+  const std::size_t packed_size =
+      libdeflate_zlib_compress(compressor.get(), rows.bytes.get(), rows.size, packed.get(), bound);
+  if (packed_size == 0) return false;
+
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  file.assign(kSignature, kSignature + 8);
+  Bytes header;
+  PutWord(header, static_cast<std::uint32_t>(rgb32.width()));
+  PutWord(header, static_cast<std::uint32_t>(rgb32.height()));
+  // Bit depth 8, colour type 2 (RGB), deflate, adaptive filtering, no interlace.
+  header.insert(header.end(), {8, 2, 0, 0, 0});
+  PutChunk(file, "IHDR", header.data(), header.size());
+  PutChunk(file, "IDAT", packed.get(), packed_size);
+  PutChunk(file, "IEND", nullptr, 0);
   return true;
 }
 
@@ -54,11 +98,14 @@ bool Encode(const QImage& rgb32, Sink& sink) {
 
 std::string WritePngFile(const QImage& image, const std::string& path) {
   const std::string failed = "cannot write '" + path + "': ";
+  const QImage rgb32 = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+  Bytes bytes;
+  if (rgb32.isNull() || !Encode(rgb32, bytes)) return failed + "the PNG writer failed";
   QSaveFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::WriteOnly)) return failed + file.errorString().toStdString();
-  Sink sink{&file};
-  const QImage rgb32 = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
-  if (!Encode(rgb32, sink)) return failed + "the PNG writer failed";  // the temporary goes with `file`
-  if (sink.failed || !file.commit()) return failed + file.errorString().toStdString();
+  const auto size = static_cast<qint64>(bytes.size());
+  // A short write or a failed commit leaves the target as it was.
+  if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.commit())
+    return failed + file.errorString().toStdString();
   return {};
 }
