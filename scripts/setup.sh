@@ -17,7 +17,7 @@ cd "$(dirname "$0")/.."
 PROGRAM_PACKAGES=(
   cmake ninja-build g++ pkg-config ccache gzip
   qt6-base-dev qt6-qpa-plugins qt6-multimedia-dev libgl-dev
-  fonts-liberation xvfb xauth libdeflate-dev
+  fonts-liberation libfontconfig-dev xvfb xauth libdeflate-dev
 )
 # To make the Debian package (dpkg-shlibdeps; file picks the binaries).
 PACKAGE_PACKAGES=(dpkg-dev file)

@@ -39,7 +39,8 @@ struct Result {
 };
 
 // Runs the tool where no display is to be had.
-Result RunTool(const QStringList& args, const QString& tool = RADEFF_REPORT_EXE) {
+Result RunTool(const QStringList& args, const QString& tool = RADEFF_REPORT_EXE,
+               const QStringList& environment = {}) {
   QProcess process;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
@@ -47,6 +48,7 @@ Result RunTool(const QStringList& args, const QString& tool = RADEFF_REPORT_EXE)
   // No saved settings of the user's: the tool would take their locators.
   env.insert("HOME", QDir::tempPath() + "/radeff-no-home");
   env.insert("XDG_CONFIG_HOME", QDir::tempPath() + "/radeff-no-home");
+  for (const QString& setting : environment) env.insert(setting.section('=', 0, 0), setting.section('=', 1));
   process.setProcessEnvironment(env);
   process.start(tool, args);
   Result r;
@@ -84,9 +86,9 @@ class GraphPictureTest : public QObject {
   Q_OBJECT
   QTemporaryDir dir_;
 
-  QImage Picture(const QStringList& args, const QString& name) {
+  QImage Picture(const QStringList& args, const QString& name, const QStringList& environment = {}) {
     const QString file = dir_.filePath(name);
-    const Result r = RunTool(args + QStringList{"--graph", file});
+    const Result r = RunTool(args + QStringList{"--graph", file}, RADEFF_REPORT_EXE, environment);
     if (r.status != 0) qWarning() << r.status << r.err;
     return r.status == 0 ? QImage(file) : QImage();
   }
@@ -157,22 +159,37 @@ class GraphPictureTest : public QObject {
   void sameAsReference_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("reference");
+    QTest::addColumn<QStringList>("environment");
     QStringList never_rising = kWorkedCase;
     never_rising[never_rising.indexOf("32.2")] = "-70";
     const QStringList inactive = {"--home", "JN58KH", "--dx", "IP62OA", "--date", "2026-03-01", "--shower", "8"};
     const QStringList best = {"--best-direction"};
-    QTest::newRow("worked case") << kWorkedCase << "worked.png";
-    QTest::newRow("worked case, white line") << kWorkedCase + best << "worked-best.png";
-    QTest::newRow("never rising, white line") << never_rising + best << "never-rising-best.png";
-    QTest::newRow("shower not active, white line") << inactive + best << "inactive-best.png";
+    QTest::newRow("worked case") << kWorkedCase << "worked.png" << QStringList();
+    QTest::newRow("worked case, white line") << kWorkedCase + best << "worked-best.png" << QStringList();
+    QTest::newRow("never rising, white line") << never_rising + best << "never-rising-best.png" << QStringList();
+    QTest::newRow("shower not active, white line") << inactive + best << "inactive-best.png" << QStringList();
+    // The user's font settings (here: no fonts at all, no antialiasing) do
+    // not reach the picture.
+    const QString fonts = dir_.filePath("fonts.conf");
+    QFile conf(fonts);
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write("<fontconfig><match target=\"pattern\">"
+               "<edit name=\"antialias\" mode=\"assign\"><bool>false</bool></edit>"
+               "<edit name=\"hintstyle\" mode=\"assign\"><const>hintfull</const></edit>"
+               "</match></fontconfig>");
+    conf.close();
+    QTest::newRow("worked case, other font settings")
+        << kWorkedCase + best << "worked-best.png" << QStringList{"FONTCONFIG_FILE=" + fonts};
   }
   void sameAsReference() {
     QFETCH(QStringList, args);
     QFETCH(QString, reference);
+    QFETCH(QStringList, environment);
     const QImage expected =
         QImage(QStringLiteral(RADEFF_GRAPH_REFERENCES "/") + reference).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!expected.isNull());
-    const QImage drawn = Picture(args, "reference-" + reference).convertToFormat(QImage::Format_RGB32);
+    const QImage drawn =
+        Picture(args, "reference-" + reference, environment).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(drawn.size(), expected.size());
     int differing = 0;
     QPoint first(-1, -1);
