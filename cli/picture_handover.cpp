@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "cli/graph_picture.h"
@@ -15,6 +16,23 @@
 #define RADEFF_HELPER_FROM_BIN "../libexec/radeff"
 #endif
 
+namespace {
+
+// The helper works on a few large images, about 5 MB in all, each page of
+// which would cost a page fault on first touch. Served from the heap, which
+// grows in steps of 8 MiB backed by huge pages where the system offers them,
+// they cost a handful: on a virtual machine, where page faults are dear,
+// that is about a quarter of the helper's time. The user's own settings
+// come after ours and so take precedence.
+void AskForHugePages() {
+  std::string tunables =
+      "glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=33554432:glibc.malloc.top_pad=8388608";
+  if (const char* own = std::getenv("GLIBC_TUNABLES"); own != nullptr && *own != '\0') tunables += std::string(":") + own;
+  setenv("GLIBC_TUNABLES", tunables.c_str(), 1);
+}
+
+}  // namespace
+
 std::string HandOverPictureRequest(char** argv) {
   const std::string folder = ToolFolder();
   if (folder.empty()) return "cannot find the folder of this program";
@@ -23,6 +41,7 @@ std::string HandOverPictureRequest(char** argv) {
   // it is the answer.
   const std::string beside = folder + "radeff-report-graph";
   const std::string installed = folder + RADEFF_HELPER_FROM_BIN "/radeff-report-graph";
+  AskForHugePages();
   for (const std::string& tool : {beside, installed}) {
     execv(tool.c_str(), argv);
     if (errno != ENOENT) return "cannot start " + tool + " for the picture: " + std::strerror(errno);

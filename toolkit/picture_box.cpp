@@ -88,6 +88,32 @@ PictureBox::Dots::~Dots() {
     box_.dirty_ |= QRect(QPoint(drawn_left_, drawn_top_), QPoint(drawn_right_ - 1, drawn_bottom_ - 1));
 }
 
+void PictureBox::Dots::Column(double x, std::span<const double> ys, std::span<const std::uint32_t> bgrs) {
+  const int cx = PixelX(x);
+  const int l = std::max(cx - half_, 0), r = std::min(cx - half_ + width_, image_width_);
+  if (l >= r) return;
+  rows_.resize(static_cast<std::size_t>(image_height_));
+  int top = image_height_, bottom = 0;
+  const std::size_t n = std::min(ys.size(), bgrs.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const int cy = PixelY(ys[i]);
+    const int t = std::max(cy - half_, 0), b = std::min(cy - half_ + width_, image_height_);
+    if (t >= b) continue;
+    const std::uint32_t rgb = Rgb(bgrs[i]);
+    for (int row = t; row < b; ++row) rows_[static_cast<std::size_t>(row)] = rgb;
+    top = std::min(top, t);
+    bottom = std::max(bottom, b);
+  }
+  for (int row = top; row < bottom; ++row) {
+    std::uint32_t& rgb = rows_[static_cast<std::size_t>(row)];
+    if (rgb == 0) continue;
+    auto* line = reinterpret_cast<std::uint32_t*>(bits_ + row * stride_);
+    for (int col = l; col < r; ++col) line[col] = rgb;
+    rgb = 0;
+  }
+  if (top < bottom) Drawn(l, top, r, bottom);
+}
+
 void PictureBox::Refresh() {
   if (dirty_.isEmpty()) return;
   update(dirty_.translated(contentsRect().topLeft()));

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace tk {
 
@@ -54,7 +56,13 @@ class PictureBox : public QFrame {
   static int RoundPixel(double v) {
     constexpr double kFarOutside = 1e6;  // a dot's corners stay in int range
     if (std::isnan(v)) return static_cast<int>(kFarOutside);
-    return static_cast<int>(std::nearbyint(std::clamp(v, -kFarOutside, kFarOutside)));
+    v = std::clamp(v, -kFarOutside, kFarOutside);
+    // As std::nearbyint, without its library call: beyond 2^52 a double has
+    // no fraction, so adding 2^52 (towards the value's side) and taking it
+    // away again rounds in the current mode, and the rest is exact.
+    constexpr double kNoFraction = 4503599627370496.0;  // 2^52
+    const double rounded = v >= 0 ? (v + kNoFraction) - kNoFraction : (v - kNoFraction) + kNoFraction;
+    return static_cast<int>(rounded);
   }
 
   // Distances of the user scale in pixels of the drawing area, unrounded.
@@ -108,26 +116,45 @@ class PictureBox::Dots {
 
   // The same dot, bit for bit, as PictureBox::PSet.
   void PSet(double x, double y, std::uint32_t bgr) {
-    const double dx = x - left_, dy = y - top_;
-    const int cx = RoundPixel(scale_width_ == 0 ? dx : dx * area_width_ / scale_width_);
-    const int cy = RoundPixel(scale_height_ == 0 ? dy : dy * area_height_ / scale_height_);
-    // The dot's square clipped to the image; right and bottom are one past.
-    const int l = std::max(cx - half_, 0), t = std::max(cy - half_, 0);
-    const int r = std::min(cx - half_ + width_, image_width_), b = std::min(cy - half_ + width_, image_height_);
+    const int cx = PixelX(x), cy = PixelY(y);
+    const int l = std::max(cx - half_, 0), r = std::min(cx - half_ + width_, image_width_);
+    const int t = std::max(cy - half_, 0), b = std::min(cy - half_ + width_, image_height_);
     if (l >= r || t >= b) return;
-    // 0x00BBGGRR to the image's 0xFFRRGGBB.
-    const std::uint32_t rgb = 0xFF000000u | (bgr & 0xFFu) << 16 | (bgr & 0xFF00u) | (bgr >> 16 & 0xFFu);
+    const std::uint32_t rgb = Rgb(bgr);
     for (int row = t; row < b; ++row) {
       auto* line = reinterpret_cast<std::uint32_t*>(bits_ + row * stride_);
       for (int col = l; col < r; ++col) line[col] = rgb;
     }
+    Drawn(l, t, r, b);
+  }
+
+  // Dots at one x, dot i at (x, ys[i]) in bgrs[i], each over the ones
+  // before it: the same pixels as PSet for each in turn. All of them share
+  // the same columns of the image, so each row is worked out once and then
+  // written across the dot's width.
+  void Column(double x, std::span<const double> ys, std::span<const std::uint32_t> bgrs);
+
+ private:
+  // The pixel (before the dot's offset) of a user coordinate.
+  int PixelX(double x) const {
+    const double dx = x - left_;
+    return RoundPixel(scale_width_ == 0 ? dx : dx * area_width_ / scale_width_);
+  }
+  int PixelY(double y) const {
+    const double dy = y - top_;
+    return RoundPixel(scale_height_ == 0 ? dy : dy * area_height_ / scale_height_);
+  }
+  // 0x00BBGGRR to the image's 0xFFRRGGBB.
+  static std::uint32_t Rgb(std::uint32_t bgr) {
+    return 0xFF000000u | (bgr & 0xFFu) << 16 | (bgr & 0xFF00u) | (bgr >> 16 & 0xFFu);
+  }
+  void Drawn(int l, int t, int r, int b) {
     drawn_left_ = std::min(drawn_left_, l);
     drawn_top_ = std::min(drawn_top_, t);
     drawn_right_ = std::max(drawn_right_, r);
     drawn_bottom_ = std::max(drawn_bottom_, b);
   }
 
- private:
   PictureBox& box_;
   uchar* bits_;
   qsizetype stride_;
@@ -135,6 +162,9 @@ class PictureBox::Dots {
   double left_, top_, scale_width_, scale_height_, area_width_, area_height_;
   int width_, half_;
   int drawn_left_, drawn_top_, drawn_right_ = 0, drawn_bottom_ = 0;
+  // Column's colour for each row of the image; 0 (no colour a dot has: they
+  // are opaque) for a row no dot covers.
+  std::vector<std::uint32_t> rows_;
 };
 
 }  // namespace tk

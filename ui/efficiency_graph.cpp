@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/efficiency_graph.h"
 
+#include <array>
+
 #include <functional>
 #include <string>
 
@@ -91,12 +93,18 @@ void PrepareGraph(Form2& graph) {
 }
 
 void DrawGraphColumn(tk::PictureBox& Picture1, double hour) {
+  static const std::array<double, kGraphDirections> directions = [] {
+    std::array<double, kGraphDirections> all{};
+    for (int i = 0; i < kGraphDirections; ++i) all[static_cast<std::size_t>(i)] = GraphDirection(i);
+    return all;
+  }();
   GraphColumnBands bands;
   ComputeGraphColumn(bands);
+  std::array<std::uint32_t, kGraphDirections> colours;
+  for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = BandColour(bands[i]);
   {
     tk::PictureBox::Dots dots(Picture1);
-    for (int i = 0; i < kGraphDirections; ++i)
-      dots.PSet(hour, GraphDirection(i), BandColour(bands[static_cast<std::size_t>(i)]));
+    dots.Column(hour, directions, colours);
   }
   Picture1.Refresh();  // one repaint for the column
 }

@@ -4,6 +4,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "toolkit/geometry.h"
 #include "toolkit/picture_box.h"
@@ -64,6 +67,9 @@ class TestPictureBox : public QObject {
   void UserScaleToPixels();
   void Dots_data();
   void Dots();
+  void RoundsAsNearbyint();
+  void ColumnIsPSetInTurn_data();
+  void ColumnIsPSetInTurn();
   void ColoursAndReadBack();
   void ClsTakesTheBackgroundColour();
   void BorderLeavesASmallerDrawingArea();
@@ -124,6 +130,57 @@ void TestPictureBox::Dots() {
   box.SetDrawWidth(width);
   box.PSet(x, y, kRed);
   QCOMPARE(Painted(box), pixels);
+}
+
+// Halves go to the even neighbour, as std::nearbyint takes them; the
+// clamping keeps values far out within int range.
+void TestPictureBox::RoundsAsNearbyint() {
+  const double values[] = {0.0,  -0.0,     0.5,        1.5,         2.5,     -0.5,       -1.5, -2.5, 0.49999999999999994,
+                           -0.49999999999999994, 360.5, 264.5, 721.4999999, 1e-300, -1e-300, 999999.5, -999999.5,
+                           1e6,  2e6,      -3e9,       4503599627370497.0, 1e300,   -1e300};
+  for (const double v : values) {
+    const int library = static_cast<int>(std::nearbyint(std::clamp(v, -1e6, 1e6)));
+    if (tk::PictureBox::RoundPixel(v) != library) qWarning() << "value" << v;
+    QCOMPARE(tk::PictureBox::RoundPixel(v), library);
+  }
+}
+
+// Dots drawn a column at a time give the same pixels as the same dots drawn
+// one after another: the later over the earlier, clipped at every edge, none
+// for a position that is no number.
+void TestPictureBox::ColumnIsPSetInTurn_data() {
+  QTest::addColumn<int>("width");
+  QTest::addColumn<double>("x");
+  QTest::newRow("width 4, inside") << 4 << 7.0;
+  QTest::newRow("width 3, half pixel") << 3 << 9.0;
+  QTest::newRow("width 1") << 1 << 11.0;
+  QTest::newRow("width 5, clipped at the left") << 5 << 0.0;
+  QTest::newRow("width 4, clipped at the right") << 4 << 40.0;
+  QTest::newRow("wholly outside") << 4 << 60.0;
+}
+
+void TestPictureBox::ColumnIsPSetInTurn() {
+  QFETCH(int, width);
+  QFETCH(double, x);
+  // Overlapping dots, some partly or wholly outside, one repeated, one NaN.
+  const std::vector<double> ys = {3, 4, 5, 4.5, 12, 12.5, 13, -1, 0, 30, 31, 33, 50, qQNaN(), 20, 3};
+  std::vector<std::uint32_t> colours;
+  for (std::size_t i = 0; i < ys.size(); ++i) colours.push_back(0x010203u * static_cast<std::uint32_t>(i + 1));
+
+  Boxed one_by_one(20, 15), column(20, 15);
+  for (Boxed* b : {&one_by_one, &column}) {
+    b->box.SetScale(0, 0, 40, 30);  // two user units a pixel
+    b->box.SetDrawWidth(width);
+  }
+  {
+    tk::PictureBox::Dots dots(one_by_one.box);
+    for (std::size_t i = 0; i < ys.size(); ++i) dots.PSet(x, ys[i], colours[i]);
+  }
+  {
+    tk::PictureBox::Dots dots(column.box);
+    dots.Column(x, ys, colours);
+  }
+  QCOMPARE(column.box.Image(), one_by_one.box.Image());
 }
 
 void TestPictureBox::ColoursAndReadBack() {
