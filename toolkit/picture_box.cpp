@@ -88,28 +88,53 @@ PictureBox::Dots::~Dots() {
     box_.dirty_ |= QRect(QPoint(drawn_left_, drawn_top_), QPoint(drawn_right_ - 1, drawn_bottom_ - 1));
 }
 
+namespace {
+
+// n words of `value` from `at`: dots are a few pixels wide, too few for a
+// general loop to pay for its set-up.
+inline void FillWords(std::uint32_t* at, int n, std::uint32_t value) {
+  switch (n) {
+    case 4:
+      at[3] = value;
+      [[fallthrough]];
+    case 3:
+      at[2] = value;
+      [[fallthrough]];
+    case 2:
+      at[1] = value;
+      [[fallthrough]];
+    case 1:
+      at[0] = value;
+      [[fallthrough]];
+    case 0:
+      return;
+    default:
+      std::fill_n(at, n, value);
+  }
+}
+
+}  // namespace
+
 void PictureBox::Dots::Column(double x, std::span<const double> ys, std::span<const std::uint32_t> bgrs) {
   const int cx = PixelX(x);
   const int l = std::max(cx - half_, 0), r = std::min(cx - half_ + width_, image_width_);
   if (l >= r) return;
   rows_.resize(static_cast<std::size_t>(image_height_));
+  std::uint32_t* const rows = rows_.data();
   int top = image_height_, bottom = 0;
   const std::size_t n = std::min(ys.size(), bgrs.size());
   for (std::size_t i = 0; i < n; ++i) {
     const int cy = PixelY(ys[i]);
     const int t = std::max(cy - half_, 0), b = std::min(cy - half_ + width_, image_height_);
     if (t >= b) continue;
-    const std::uint32_t rgb = Rgb(bgrs[i]);
-    for (int row = t; row < b; ++row) rows_[static_cast<std::size_t>(row)] = rgb;
+    FillWords(rows + t, b - t, Rgb(bgrs[i]));
     top = std::min(top, t);
     bottom = std::max(bottom, b);
   }
   for (int row = top; row < bottom; ++row) {
-    std::uint32_t& rgb = rows_[static_cast<std::size_t>(row)];
-    if (rgb == 0) continue;
-    auto* line = reinterpret_cast<std::uint32_t*>(bits_ + row * stride_);
-    for (int col = l; col < r; ++col) line[col] = rgb;
-    rgb = 0;
+    if (rows[row] == 0) continue;
+    FillWords(reinterpret_cast<std::uint32_t*>(bits_ + row * stride_) + l, r - l, rows[row]);
+    rows[row] = 0;
   }
   if (top < bottom) Drawn(l, top, r, bottom);
 }
