@@ -67,12 +67,13 @@ Rows FilteredRows(const QImage& rgb32) {
 }
 
 // The whole file in memory: an 8-bit RGB picture, not interlaced, its scan
-// lines in one zlib stream. libdeflate at level 1 takes a fraction of
-// zlib's time for a file a tenth larger; the pixels are the same.
+// lines in one zlib stream. libdeflate at level 2 takes less time than at
+// level 1, which runs fewer instructions but stalls more, and well under
+// half of zlib's at its level 3, for a smaller file.
 bool Encode(const QImage& rgb32, Bytes& file) {
   const Rows rows = FilteredRows(rgb32);
   const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
-      libdeflate_alloc_compressor(1), libdeflate_free_compressor);
+      libdeflate_alloc_compressor(2), libdeflate_free_compressor);
   if (!compressor) return false;
   // Uninitialised too: of the bound, only the compressed size is touched.
   const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), rows.size);
