@@ -30,7 +30,8 @@ void TakeLocaleFormats() {
 bool FetchThroughModule(const QString& address, QByteArray& body) {
   using Fetch = bool (*)(const QString&, QByteArray&, std::chrono::milliseconds,
                          std::optional<std::chrono::steady_clock::time_point>);
-  static const auto fetch = reinterpret_cast<Fetch>(tk::ModuleFunction(QStringLiteral("radeff-https"), "RadeffFetchOverHttps"));
+  static const auto fetch =
+      reinterpret_cast<Fetch>(tk::ModuleFunction(QStringLiteral("radeff-https"), "RadeffFetchOverHttps"));
   body.clear();
   return fetch != nullptr && fetch(address, body, HttpsAttemptTimeout(), HttpsFetchDeadline());
 }

@@ -192,7 +192,8 @@ void TestGeometry::ProgramIconPixels() {
   const QImage file(QStringLiteral(RADEFF_ICON_DIR "/%1x%1/apps/radeff.png").arg(size));
   QCOMPARE(file.size(), QSize(size, size));
   const QImage built = tk::ProgramIcon().pixmap(QSize(size, size)).toImage();
-  QCOMPARE(built.convertToFormat(QImage::Format_ARGB32), file.convertToFormat(QImage::Format_ARGB32_Premultiplied).convertToFormat(QImage::Format_ARGB32));
+  QCOMPARE(built.convertToFormat(QImage::Format_ARGB32),
+           file.convertToFormat(QImage::Format_ARGB32_Premultiplied).convertToFormat(QImage::Format_ARGB32));
 }
 
 void TestGeometry::QueryUnloadDecidesClosing() {

@@ -77,10 +77,11 @@ void TestModule::InstalledFolderBesideProgram() {
   QVERIFY(QDir::isAbsolutePath(folders.at(1)));
 }
 
-// The module's client takes the limits it is given; neither case reaches
-// the network.
+// The module's client keeps its own checks and takes the limits it is
+// given; none of these fetches reaches the network.
 void TestModule::HttpsModuleFetchesUnderGivenLimits() {
-  const auto fetch = reinterpret_cast<Fetch>(tk::ModuleFunction({kBuilt}, QStringLiteral("radeff-https"), "RadeffFetchOverHttps"));
+  const auto fetch =
+      reinterpret_cast<Fetch>(tk::ModuleFunction({kBuilt}, QStringLiteral("radeff-https"), "RadeffFetchOverHttps"));
   QVERIFY(fetch);
   QByteArray body("left over");
   QVERIFY(!fetch(QStringLiteral("http://www.example.com/"), body, std::chrono::milliseconds(5000), std::nullopt));
