@@ -8,6 +8,8 @@
 #include "core/convert.h"
 #include "core/sidereal.h"
 #include "toolkit/effects.h"
+#include "toolkit/module.h"
+#include "toolkit/window.h"
 #include "ui/windows.h"
 #include "update/https_fetch.h"
 
@@ -22,17 +24,31 @@ void TakeLocaleFormats() {
   SetShortDatePattern(locale.dateFormat(QLocale::ShortFormat).toStdString());
 }
 
+// The HTTPS client lives in a module that is loaded with the first fetch:
+// Qt Network and what it pulls in then cost nothing at start. It fetches
+// under the time limits in force here; without the module every fetch fails.
+bool FetchThroughModule(const QString& address, QByteArray& body) {
+  using Fetch = bool (*)(const QString&, QByteArray&, std::chrono::milliseconds,
+                         std::optional<std::chrono::steady_clock::time_point>);
+  static const auto fetch =
+      reinterpret_cast<Fetch>(tk::ModuleFunction(QStringLiteral("radeff-https"), "RadeffFetchOverHttps"));
+  body.clear();
+  return fetch != nullptr && fetch(address, body, HttpsAttemptTimeout(), HttpsFetchDeadline());
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // Every window and message box shows it.
+  QApplication::setWindowIcon(tk::ProgramIcon());
   // Desktops match the windows to the menu entry and its icon by this name.
   QGuiApplication::setDesktopFileName("example.xy0abc.radeff");
   // Hidden and closed windows never end the program; only the input
   // window's closing does.
   QApplication::setQuitOnLastWindowClosed(false);
   TakeLocaleFormats();
-  tk::SetPageFetcher(FetchUrlOverHttps);
+  tk::SetPageFetcher(FetchThroughModule);
   SetBeepHook([](int hertz, int milliseconds) { tk::Fx().Beep(hertz, milliseconds); });
   TheForm4();
   const int result = QApplication::exec();

@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in a build folder. Dependencies on
-# shared libraries are worked out from the binaries (dpkg-shlibdeps); what the
-# program loads by name at run time is listed here.
+# shared libraries are worked out from the binaries (dpkg-shlibdeps), the
+# program's modules in libexec/radeff among them: Qt Network and Qt
+# Multimedia come in through those. What the program loads by name at run
+# time and ships in no binary is listed here.
 
 set(CPACK_PACKAGE_NAME radeff)
 set(CPACK_PACKAGE_VENDOR XY0ABC)

@@ -42,7 +42,9 @@ expected="$scratch/expected"
 cat >"$expected" <<'TABLE'
 usr/bin/radeff
 usr/bin/radeff-report
+usr/libexec/radeff/radeff-https.so
 usr/libexec/radeff/radeff-report-graph
+usr/libexec/radeff/radeff-sound.so
 usr/share/applications/example.xy0abc.radeff.desktop
 usr/share/doc/radeff/changelog.gz
 usr/share/doc/radeff/copyright
@@ -64,7 +66,8 @@ diff -u "$expected" "$scratch/installed" || fail "the installed paths differ fro
 section=$(dpkg-deb -f "$DEB" Section)
 [[ "$section" == hamradio ]] || fail "section is '$section', not hamradio"
 depends=$(dpkg-deb -f "$DEB" Depends)
-for needed in libqt6widgets6 libqt6network6 libc6 fonts-liberation; do
+# Qt Network and Qt Multimedia come in through the modules the program loads.
+for needed in libqt6widgets6 libqt6network6 libqt6multimedia6 libc6 fonts-liberation; do
   [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 if ldd "$root"/usr/bin/* "$root"/usr/libexec/radeff/* | grep 'not found'; then

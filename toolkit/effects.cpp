@@ -9,23 +9,12 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QUrl>
-#include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 #include "core/program.h"
 #include "toolkit/geometry.h"
-#include "toolkit/window.h"
-
-#ifdef RADEFF_HAVE_MULTIMEDIA
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
-#include <numbers>
-#endif
+#include "toolkit/module.h"
 
 namespace tk {
 
@@ -77,81 +66,21 @@ class CentringMessageBox : public QMessageBox {
   bool centred_;
 };
 
-#ifdef RADEFF_HAVE_MULTIMEDIA
-// Starts a sine tone on the default audio output and returns at once; the
-// sink deletes itself when the tone has played. False when there is no
-// output or it cannot be opened.
+// The tone through the sound module, loaded with the first beep; false when
+// the module is missing or has no output to play on.
 bool PlayTone(int hertz, int milliseconds) {
-  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-  if (device.isNull()) return false;
-  const QAudioFormat format = device.preferredFormat();
-  if (!format.isValid() || format.sampleRate() <= 0) return false;
-
-  const int rate = format.sampleRate();
-  const int channels = format.channelCount();
-  const int frames = static_cast<int>(static_cast<qint64>(rate) * milliseconds / 1000);
-  // 5 ms ramps at both ends keep the tone free of clicks.
-  const int ramp = std::max(1, rate / 200);
-  QByteArray pcm(static_cast<qsizetype>(frames) * format.bytesPerFrame(), '\0');
-  char* out = pcm.data();
-  for (int n = 0; n < frames; ++n) {
-    const double envelope = std::min({1.0, static_cast<double>(n) / ramp, static_cast<double>(frames - 1 - n) / ramp});
-    const double value = 0.5 * envelope * std::sin(2.0 * std::numbers::pi * hertz * n / static_cast<double>(rate));
-    for (int c = 0; c < channels; ++c) {
-      switch (format.sampleFormat()) {
-        case QAudioFormat::UInt8: {
-          const auto s = static_cast<quint8>(std::lround(128.0 + value * 127.0));
-          std::memcpy(out, &s, sizeof s);
-          out += sizeof s;
-          break;
-        }
-        case QAudioFormat::Int16: {
-          const auto s = static_cast<qint16>(std::lround(value * 32767.0));
-          std::memcpy(out, &s, sizeof s);
-          out += sizeof s;
-          break;
-        }
-        case QAudioFormat::Int32: {
-          const auto s = static_cast<qint32>(std::lround(value * 2147483647.0));
-          std::memcpy(out, &s, sizeof s);
-          out += sizeof s;
-          break;
-        }
-        case QAudioFormat::Float: {
-          const auto s = static_cast<float>(value);
-          std::memcpy(out, &s, sizeof s);
-          out += sizeof s;
-          break;
-        }
-        default:
-          return false;
-      }
-    }
-  }
-
-  auto* sink = new QAudioSink(device, format);
-  auto* buffer = new QBuffer(sink);
-  buffer->setData(pcm);
-  buffer->open(QIODevice::ReadOnly);
-  QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink](QAudio::State state) {
-    if (state == QAudio::IdleState || state == QAudio::StoppedState) sink->deleteLater();
-  });
-  sink->start(buffer);
-  if (sink->error() != QAudio::NoError) {
-    delete sink;
-    return false;
-  }
-  return true;
+  using Play = bool (*)(int, int);
+  static const auto play = reinterpret_cast<Play>(ModuleFunction(QStringLiteral("radeff-sound"), "RadeffPlayTone"));
+  return play != nullptr && play(hertz, milliseconds);
 }
-#endif
 
 class RealEffects final : public Effects {
  public:
   MsgResult MessageBox(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon,
                        bool centred) override {
     if (QWidget* active = ProgramActiveWindow()) g_last_active = active;
+    // The box shows the application's icon, which the program sets.
     CentringMessageBox box(centred);
-    box.setWindowIcon(ProgramIcon());
     // An empty title would show the program's file name instead.
     box.setWindowTitle(title.isEmpty() ? QStringLiteral(" ") : title);
     box.setTextFormat(Qt::PlainText);
@@ -180,12 +109,7 @@ class RealEffects final : public Effects {
   }
 
   void Beep(int hertz, int milliseconds) override {
-#ifdef RADEFF_HAVE_MULTIMEDIA
     if (PlayTone(hertz, milliseconds)) return;
-#else
-    (void)hertz;
-    (void)milliseconds;
-#endif
     QApplication::beep();
   }
 

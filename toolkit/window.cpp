@@ -6,10 +6,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
+#include <QResource>
 #include <QShowEvent>
 #include <algorithm>
 #include <utility>
@@ -37,18 +40,22 @@ bool HasDecorations() {
 }  // namespace
 
 QIcon ProgramIcon() {
-  // Built once: every window and message box shows it.
+  // Built once. The program sets it as the application's icon, which every
+  // window and message box shows.
   static const QIcon icon = [] {
     QIcon sizes;
-    for (int n : {16, 32, 48, 64, 128, 256})
-      sizes.addFile(QStringLiteral(":/icons/%1x%1/apps/radeff.png").arg(n), QSize(n, n));
+    for (int n : {16, 32, 48, 64, 128, 256}) {
+      // n x n premultiplied ARGB32 pixels, stored uncompressed: used in place.
+      const QResource pixels(QStringLiteral(":/icons/%1x%1/apps/radeff.argb").arg(n));
+      if (pixels.size() != qint64{n} * n * 4 || pixels.compressionAlgorithm() != QResource::NoCompression) continue;
+      sizes.addPixmap(QPixmap::fromImage(QImage(pixels.data(), n, n, QImage::Format_ARGB32_Premultiplied)));
+    }
     return sizes;
   }();
   return icon;
 }
 
 Window::Window(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)) {
-  setWindowIcon(ProgramIcon());
   setCentralWidget(client_);
   client_->setMouseTracking(true);
   client_->installEventFilter(this);

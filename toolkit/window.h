@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A top-level window of the program: the program's icon, fixed border
+// A top-level window of the program: the application's icon, fixed border
 // without minimise and maximise buttons, geometry of the OUTER frame in twips as the windows were
 // designed, background colour, and the load / query-unload events.
 #pragma once
@@ -15,7 +15,10 @@ class QPushButton;
 
 namespace tk {
 
-// The program's icon, in every size it is drawn in.
+// The program's icon, in every size it is drawn in. The program sets it once
+// as the application's icon (QApplication::setWindowIcon), so that windows
+// and message boxes carry it and a process that never sets it (the picture
+// tool) never decodes it.
 QIcon ProgramIcon();
 
 class Window : public QMainWindow {

@@ -11,9 +11,6 @@
 
 namespace {
 
-std::chrono::milliseconds g_attempt_timeout{5000};
-std::optional<std::chrono::steady_clock::time_point> g_deadline;
-
 // Empty: the configuration's own (the system's) trust store is used as is.
 // Otherwise the system's certificates plus the extra ones, gathered once:
 // adding to a configuration would stop Qt from loading the system's
@@ -304,12 +301,6 @@ Outcome GetOnce(const QUrl& url, const QDeadlineTimer& deadline, QByteArray& bod
 
 }  // namespace
 
-std::chrono::milliseconds HttpsAttemptTimeout() { return g_attempt_timeout; }
-
-void SetHttpsAttemptTimeout(std::chrono::milliseconds timeout) { g_attempt_timeout = timeout; }
-
-void SetHttpsFetchDeadline(std::optional<std::chrono::steady_clock::time_point> deadline) { g_deadline = deadline; }
-
 void SetExtraCaCertificates(const QList<QSslCertificate>& certificates) {
   g_trusted.clear();
   if (!certificates.isEmpty()) g_trusted = QSslConfiguration::systemCaCertificates() + certificates;
@@ -320,10 +311,10 @@ bool FetchUrlOverHttps(const QString& address, QByteArray& body) {
   QUrl url(address, QUrl::StrictMode);
   if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) return false;
 
-  qint64 allowed = g_attempt_timeout.count();
-  if (g_deadline) {
+  qint64 allowed = HttpsAttemptTimeout().count();
+  if (const auto end = HttpsFetchDeadline()) {
     // Rounded up, so that the attempt ends at the deadline, not just before.
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*g_deadline - std::chrono::steady_clock::now());
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*end - std::chrono::steady_clock::now());
     allowed = std::min<qint64>(allowed, left.count());
   }
   if (allowed <= 0) return false;

@@ -48,6 +48,7 @@ void SetHttpsAttemptTimeout(std::chrono::milliseconds timeout);
 // A moment by which every fetch ends, whatever its own time limit; a fetch
 // begun after it fails at once. nullopt (the default): none.
 void SetHttpsFetchDeadline(std::optional<std::chrono::steady_clock::time_point> deadline);
+std::optional<std::chrono::steady_clock::time_point> HttpsFetchDeadline();
 
 // Certificates trusted in addition to the system's, for tests that run their
 // own server. Verification itself cannot be turned off.

@@ -14,6 +14,7 @@
 class TestEffects : public QObject {
   Q_OBJECT
  private slots:
+  void initTestCase();
   void CentredPosition_data();
   void CentredPosition();
   void ArmedCentringServesOneBox();
@@ -54,6 +55,9 @@ void AnswerNextBox(ShownBox& shown, std::function<QAbstractButton*(QMessageBox&)
 QAbstractButton* Ok(QMessageBox& box) { return box.button(QMessageBox::Ok); }
 
 }  // namespace
+
+// The program sets its icon once, for the whole application.
+void TestEffects::initTestCase() { QApplication::setWindowIcon(tk::ProgramIcon()); }
 
 void TestEffects::CentredPosition_data() {
   QTest::addColumn<QRect>("active");

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -8,9 +9,15 @@
 #include "toolkit/geometry.h"
 #include "toolkit/window.h"
 
+// The icon files installed for the desktop.
+#ifndef RADEFF_ICON_DIR
+#error "RADEFF_ICON_DIR must name the folder of the icon files"
+#endif
+
 class TestGeometry : public QObject {
   Q_OBJECT
  private slots:
+  void initTestCase();
   void TwipsToPixels_data();
   void TwipsToPixels();
   void PixelsToTwips();
@@ -25,9 +32,14 @@ class TestGeometry : public QObject {
   void WithoutTitleBar();
   void FixedBorderWithoutMinimiseOrMaximise();
   void ProgramIcon();
+  void ProgramIconPixels_data();
+  void ProgramIconPixels();
   void QueryUnloadDecidesClosing();
   void MouseMoveOnlyOverBareWindow();
 };
+
+// The program sets its icon once, for the whole application.
+void TestGeometry::initTestCase() { QApplication::setWindowIcon(tk::ProgramIcon()); }
 
 void TestGeometry::TwipsToPixels_data() {
   QTest::addColumn<double>("twips");
@@ -166,6 +178,22 @@ void TestGeometry::ProgramIcon() {
   for (const QSize& size : sizes) QCOMPARE(tk::ProgramIcon().pixmap(size).size(), size);
   tk::Window window;
   QCOMPARE(window.windowIcon().availableSizes(), sizes);
+}
+
+// The pixels built into the program are those of the icon files installed
+// for the desktop, whatever the build step did with them.
+void TestGeometry::ProgramIconPixels_data() {
+  QTest::addColumn<int>("size");
+  for (int n : {16, 32, 48, 64, 128, 256}) QTest::newRow(qPrintable(QStringLiteral("%1 px").arg(n))) << n;
+}
+
+void TestGeometry::ProgramIconPixels() {
+  QFETCH(int, size);
+  const QImage file(QStringLiteral(RADEFF_ICON_DIR "/%1x%1/apps/radeff.png").arg(size));
+  QCOMPARE(file.size(), QSize(size, size));
+  const QImage built = tk::ProgramIcon().pixmap(QSize(size, size)).toImage();
+  QCOMPARE(built.convertToFormat(QImage::Format_ARGB32),
+           file.convertToFormat(QImage::Format_ARGB32_Premultiplied).convertToFormat(QImage::Format_ARGB32));
 }
 
 void TestGeometry::QueryUnloadDecidesClosing() {
