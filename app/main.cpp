@@ -40,6 +40,7 @@ bool FetchThroughModule(const QString& address, QByteArray& body) {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  tk::SkipIconLookUpsThatCannotSucceed();
   // Every window and message box shows it.
   QApplication::setWindowIcon(tk::ProgramIcon());
   // Desktops match the windows to the menu entry and its icon by this name.

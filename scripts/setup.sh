@@ -25,7 +25,7 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 TEST_PACKAGES=(
   "${PACKAGE_PACKAGES[@]}"
   libgtest-dev libbenchmark-dev hyperfine openssl xdotool imagemagick
-  groff-base desktop-file-utils appstream lintian liberfa-dev
+  groff-base desktop-file-utils appstream lintian liberfa-dev libxcb1-dev
 )
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 

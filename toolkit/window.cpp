@@ -55,6 +55,11 @@ QIcon ProgramIcon() {
   return icon;
 }
 
+void SkipIconLookUpsThatCannotSucceed() {
+  // Qt's own resources are all that is left to search: they hold no theme.
+  if (QIcon::themeName() == QLatin1String("hicolor")) QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
+}
+
 Window::Window(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)) {
   setCentralWidget(client_);
   client_->setMouseTracking(true);

@@ -21,6 +21,14 @@ namespace tk {
 // tool) never decodes it.
 QIcon ProgramIcon();
 
+// Without an icon theme of the desktop's, Qt names "hicolor", which holds
+// programs' own icons only: every look-up of a standard icon there (the
+// calendar's arrows, a message box's sign) fails, after reading the theme's
+// index of some 3,800 lines, and ends with the style's own icon. Then this
+// stops the look-ups, for the same icons at once; under any other theme it
+// does nothing. Call once, after the application is made.
+void SkipIconLookUpsThatCannotSucceed();
+
 class Window : public QMainWindow {
   Q_OBJECT
  public:

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "toolkit/geometry.h"
@@ -34,6 +36,7 @@ class TestGeometry : public QObject {
   void ProgramIcon();
   void ProgramIconPixels_data();
   void ProgramIconPixels();
+  void IconLookUpsStopOnlyWhereTheyCannotSucceed();
   void QueryUnloadDecidesClosing();
   void MouseMoveOnlyOverBareWindow();
 };
@@ -178,6 +181,49 @@ void TestGeometry::ProgramIcon() {
   for (const QSize& size : sizes) QCOMPARE(tk::ProgramIcon().pixmap(size).size(), size);
   tk::Window window;
   QCOMPARE(window.windowIcon().availableSizes(), sizes);
+}
+
+// A folder of icon themes: "hicolor" as the freedesktop rules have it, with
+// programs' icons only, and a desktop's theme with its own arrow. Under
+// hicolor the look-ups stop and the calendar's arrow stays the style's own;
+// under the desktop's theme nothing changes and its arrow is used.
+void TestGeometry::IconLookUpsStopOnlyWhereTheyCannotSucceed() {
+  QTemporaryDir themes;
+  QVERIFY(themes.isValid());
+  const auto theme = [&](const QString& name, const QString& directory) {
+    QDir(themes.path()).mkpath(name + "/16x16/" + directory);
+    QFile index(themes.filePath(name + "/index.theme"));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write(QStringLiteral("[Icon Theme]\nName=%1\nDirectories=16x16/%2\n\n[16x16/%2]\nSize=16\nType=Fixed\n")
+                    .arg(name, directory)
+                    .toUtf8());
+  };
+  theme("hicolor", "apps");
+  theme("Desk", "actions");
+  QImage red(16, 16, QImage::Format_ARGB32);
+  red.fill(Qt::red);
+  QVERIFY(red.save(themes.filePath("Desk/16x16/actions/go-previous.png")));
+
+  const QStringList paths = QIcon::themeSearchPaths();
+  const QString name = QIcon::themeName();
+  const auto arrow = [] { return QApplication::style()->standardIcon(QStyle::SP_ArrowLeft).pixmap(16).toImage(); };
+  const QImage own = arrow();  // no theme: the style's own arrow
+
+  QIcon::setThemeSearchPaths({themes.path()});
+  QIcon::setThemeName("Desk");
+  tk::SkipIconLookUpsThatCannotSucceed();
+  QCOMPARE(QIcon::themeSearchPaths(), QStringList{themes.path()});
+  QCOMPARE(arrow().pixelColor(8, 8), QColor(Qt::red));
+
+  QIcon::setThemeName("hicolor");
+  const QImage before = arrow();
+  tk::SkipIconLookUpsThatCannotSucceed();
+  QVERIFY(!QIcon::themeSearchPaths().contains(themes.path()));
+  QCOMPARE(arrow(), before);
+  QCOMPARE(arrow(), own);
+
+  QIcon::setThemeSearchPaths(paths);
+  QIcon::setThemeName(name);
 }
 
 // The pixels built into the program are those of the icon files installed
