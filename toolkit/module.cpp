@@ -4,8 +4,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QLibrary>
+#include <map>
+#include <memory>
+#include <utility>
 
 #ifndef RADEFF_MODULES_FROM_BIN
 #define RADEFF_MODULES_FROM_BIN "../libexec/radeff"
@@ -30,24 +32,23 @@ QString ModuleFile(const QStringList& folders, const QString& module) {
 }  // namespace
 
 QFunctionPointer ModuleFunction(const QStringList& folders, const QString& module, const char* name) {
-  // One library per file, never unloaded: the functions handed out, and what
-  // the module has set going (a tone still playing), outlive the call.
-  static QHash<QString, QLibrary*> loaded;
+  // One library per file, kept for the rest of the run: the functions handed
+  // out, and what the module has set going (a tone still playing), outlive
+  // the call. A QLibrary that goes leaves its library loaded, so these go
+  // with the other statics at exit. A module that failed is noted as null.
+  static std::map<QString, std::unique_ptr<QLibrary>> loaded;
   const QString key = folders.join(QChar(u'\n')) + QChar(u'\n') + module;
   auto found = loaded.find(key);
   if (found == loaded.end()) {
-    QLibrary* library = nullptr;
+    std::unique_ptr<QLibrary> library;
     const QString file = ModuleFile(folders, module);
     if (!file.isEmpty()) {
-      library = new QLibrary(file);
-      if (!library->load()) {
-        delete library;
-        library = nullptr;
-      }
+      library = std::make_unique<QLibrary>(file);
+      if (!library->load()) library.reset();
     }
-    found = loaded.insert(key, library);
+    found = loaded.emplace(key, std::move(library)).first;
   }
-  return found.value() != nullptr ? found.value()->resolve(name) : nullptr;
+  return found->second ? found->second->resolve(name) : nullptr;
 }
 
 QFunctionPointer ModuleFunction(const QString& module, const char* name) {
