@@ -56,8 +56,12 @@ pid_t Start(const char* program) {
   return pid;
 }
 
+// A start that shows no such window within this time (another window first,
+// a box waiting for an answer) is given up.
+constexpr std::chrono::seconds kGiveUp(30);
+
 // Milliseconds from the start until a window with the title is mapped; a
-// negative value when the program ended first.
+// negative value when the program ended first or showed none in time.
 double TimeOneStart(xcb_connection_t* x, const char* program, const std::string& prefix) {
   while (xcb_generic_event_t* stale = xcb_poll_for_event(x)) std::free(stale);
   const Clock::time_point start = Clock::now();
@@ -65,7 +69,7 @@ double TimeOneStart(xcb_connection_t* x, const char* program, const std::string&
   if (pid < 0) return -1;
   double elapsed = -1;
   const int fd = xcb_get_file_descriptor(x);
-  while (elapsed < 0) {
+  while (elapsed < 0 && Clock::now() - start < kGiveUp) {
     pollfd wait{fd, POLLIN, 0};
     if (poll(&wait, 1, 100) == 0) {
       int status = 0;
@@ -113,7 +117,7 @@ int main(int argc, char** argv) {
     for (int p = 3; p < argc; ++p) {
       const double ms = TimeOneStart(x, argv[p], prefix);
       if (ms < 0) {
-        std::fprintf(stderr, "%s ended before its window was mapped\n", argv[p]);
+        std::fprintf(stderr, "%s ended or showed no window titled '%s' in time\n", argv[p], prefix.c_str());
         return 1;
       }
       std::printf("%s %.1f\n", argv[p], ms);
