@@ -34,7 +34,8 @@ void UsePictureFonts() {
   struct stat info {};
   if (folder.empty() || stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return;
   std::string xml = "<fontconfig><dir>" + folder + "</dir>";
-  if (const std::string cache = RADEFF_FONTCONFIG_CACHE_DIR; !cache.empty()) xml += "<cachedir>" + cache + "</cachedir>";
+  if (const std::string cache = RADEFF_FONTCONFIG_CACHE_DIR; !cache.empty())
+    xml += "<cachedir>" + cache + "</cachedir>";
   xml +=
       "<match target=\"pattern\">"
       "<edit name=\"antialias\" mode=\"append\"><bool>true</bool></edit>"

@@ -25,9 +25,9 @@ namespace {
 // that is about a quarter of the helper's time. The user's own settings
 // come after ours and so take precedence.
 void AskForHugePages() {
-  std::string tunables =
-      "glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=33554432:glibc.malloc.top_pad=8388608";
-  if (const char* own = std::getenv("GLIBC_TUNABLES"); own != nullptr && *own != '\0') tunables += std::string(":") + own;
+  std::string tunables = "glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=33554432:glibc.malloc.top_pad=8388608";
+  if (const char* own = std::getenv("GLIBC_TUNABLES"); own != nullptr && *own != '\0')
+    tunables += std::string(":") + own;
   setenv("GLIBC_TUNABLES", tunables.c_str(), 1);
 }
 
