@@ -44,7 +44,7 @@ QIcon ProgramIcon() {
   // window and message box shows.
   static const QIcon icon = [] {
     QIcon sizes;
-    for (int n : {16, 32, 48, 64, 128, 256}) {
+    for (int n : {16, 32, 48, 64, 128}) {
       // n x n premultiplied ARGB32 pixels, stored uncompressed: used in place.
       const QResource pixels(QStringLiteral(":/icons/%1x%1/apps/radeff.argb").arg(n));
       if (pixels.size() != qint64{n} * n * 4 || pixels.compressionAlgorithm() != QResource::NoCompression) continue;

@@ -15,7 +15,8 @@ class QPushButton;
 
 namespace tk {
 
-// The program's icon, in every size it is drawn in. The program sets it once
+// The program's icon, in the sizes a window's icon is drawn in (16 to 128
+// pixels; larger ones come from the installed icon theme). The program sets it once
 // as the application's icon (QApplication::setWindowIcon), so that windows
 // and message boxes carry it and a process that never sets it (the picture
 // tool) never decodes it.

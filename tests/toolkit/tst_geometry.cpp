@@ -175,8 +175,7 @@ void TestGeometry::FixedBorderWithoutMinimiseOrMaximise() {
 }
 
 void TestGeometry::ProgramIcon() {
-  const QList<QSize> sizes = {QSize(16, 16), QSize(32, 32),   QSize(48, 48),
-                              QSize(64, 64), QSize(128, 128), QSize(256, 256)};
+  const QList<QSize> sizes = {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128)};
   QCOMPARE(tk::ProgramIcon().availableSizes(), sizes);
   for (const QSize& size : sizes) QCOMPARE(tk::ProgramIcon().pixmap(size).size(), size);
   tk::Window window;
@@ -230,7 +229,7 @@ void TestGeometry::IconLookUpsStopOnlyWhereTheyCannotSucceed() {
 // for the desktop, whatever the build step did with them.
 void TestGeometry::ProgramIconPixels_data() {
   QTest::addColumn<int>("size");
-  for (int n : {16, 32, 48, 64, 128, 256}) QTest::newRow(qPrintable(QStringLiteral("%1 px").arg(n))) << n;
+  for (int n : {16, 32, 48, 64, 128}) QTest::newRow(qPrintable(QStringLiteral("%1 px").arg(n))) << n;
 }
 
 void TestGeometry::ProgramIconPixels() {
