@@ -27,13 +27,13 @@ void TakeLocaleFormats() {
 // The HTTPS client lives in a module that is loaded with the first fetch:
 // Qt Network and what it pulls in then cost nothing at start. It fetches
 // under the time limits in force here; without the module every fetch fails.
-bool FetchThroughModule(const QString& address, QByteArray& body) {
+bool FetchThroughModule(const QString& address, QByteArray& body, std::optional<tk::FetchDeadline> deadline) {
   using Fetch = bool (*)(const QString&, QByteArray&, std::chrono::milliseconds,
                          std::optional<std::chrono::steady_clock::time_point>);
   static const auto fetch =
       reinterpret_cast<Fetch>(tk::ModuleFunction(QStringLiteral("radeff-https"), "RadeffFetchOverHttps"));
   body.clear();
-  return fetch != nullptr && fetch(address, body, HttpsAttemptTimeout(), HttpsFetchDeadline());
+  return fetch != nullptr && fetch(address, body, HttpsAttemptTimeout(), deadline);
 }
 
 }  // namespace

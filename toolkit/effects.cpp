@@ -115,7 +115,9 @@ class RealEffects final : public Effects {
 
   bool OpenUrl(const QString& address) override { return QDesktopServices::openUrl(QUrl(address)); }
 
-  bool FetchPage(const QString& address, QByteArray& body) override { return fetcher ? fetcher(address, body) : false; }
+  bool FetchPage(const QString& address, QByteArray& body, std::optional<FetchDeadline> deadline) override {
+    return fetcher ? fetcher(address, body, deadline) : false;
+  }
 
   QDate Today() override { return QDate::currentDate(); }
 

@@ -13,13 +13,17 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <chrono>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
 namespace tk {
 
 enum class MsgButtons { Ok, YesNo };
+// A moment on the monotonic clock by which a fetch ends.
+using FetchDeadline = std::chrono::steady_clock::time_point;
 enum class MsgIcon { None, Question, Stop };
 enum class MsgResult { Ok, Yes, No };
 
@@ -38,8 +42,10 @@ class Effects {
   // Opens a web or mailto: address with the desktop's handler; false when
   // it could not be opened.
   virtual bool OpenUrl(const QString& address) = 0;
-  // Fetches a page over HTTPS; false when it could not be fetched.
-  virtual bool FetchPage(const QString& address, QByteArray& body) = 0;
+  // Fetches a page over HTTPS; false when it could not be fetched. A
+  // deadline, when given, ends the fetch by that moment whatever its own
+  // time limit, and a fetch asked for after it fails at once.
+  virtual bool FetchPage(const QString& address, QByteArray& body, std::optional<FetchDeadline> deadline) = 0;
   virtual QDate Today() = 0;
   // Screen width and height in twips.
   virtual QSize ScreenSizeTwips() = 0;
@@ -60,7 +66,8 @@ Effects* InstalledEffects();
 
 // The real FetchPage calls the fetcher that the program installs (its HTTPS
 // client); while none is installed every fetch fails.
-using PageFetcher = std::function<bool(const QString& address, QByteArray& body)>;
+using PageFetcher =
+    std::function<bool(const QString& address, QByteArray& body, std::optional<FetchDeadline> deadline)>;
 void SetPageFetcher(PageFetcher fetcher);
 
 // Message boxes as the windows show them: consumes the one-shot centring

@@ -306,13 +306,14 @@ void SetExtraCaCertificates(const QList<QSslCertificate>& certificates) {
   if (!certificates.isEmpty()) g_trusted = QSslConfiguration::systemCaCertificates() + certificates;
 }
 
-bool FetchUrlOverHttps(const QString& address, QByteArray& body) {
+bool FetchUrlOverHttps(const QString& address, QByteArray& body,
+                       std::optional<std::chrono::steady_clock::time_point> deadline_at) {
   body.clear();
   QUrl url(address, QUrl::StrictMode);
   if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) return false;
 
   qint64 allowed = HttpsAttemptTimeout().count();
-  if (const auto end = HttpsFetchDeadline()) {
+  if (const auto end = deadline_at) {
     // Rounded up, so that the attempt ends at the deadline, not just before.
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(*end - std::chrono::steady_clock::now());
     allowed = std::min<qint64>(allowed, left.count());

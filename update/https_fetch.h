@@ -38,17 +38,15 @@ inline constexpr int kMaxRedirects = 5;
 // local event loop that excludes user input, so windows are repainted and
 // timers run while it waits, but no click or key reaches a window. Redirects
 // to a less safe scheme are not followed. Reads in pieces of 2048 bytes.
-bool FetchUrlOverHttps(const QString& address, QByteArray& body);
+// A deadline, when given, ends the fetch by that moment whatever its own time
+// limit; a fetch begun after it fails at once.
+bool FetchUrlOverHttps(const QString& address, QByteArray& body,
+                       std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt);
 
 // Time allowed for one fetch, from the request to the last byte. The default,
-// 5 s; the update check's deadline (SetHttpsFetchDeadline) may end it sooner.
+// 5 s; a fetch's deadline may end it sooner.
 std::chrono::milliseconds HttpsAttemptTimeout();
 void SetHttpsAttemptTimeout(std::chrono::milliseconds timeout);
-
-// A moment by which every fetch ends, whatever its own time limit; a fetch
-// begun after it fails at once. nullopt (the default): none.
-void SetHttpsFetchDeadline(std::optional<std::chrono::steady_clock::time_point> deadline);
-std::optional<std::chrono::steady_clock::time_point> HttpsFetchDeadline();
 
 // Certificates trusted in addition to the system's, for tests that run their
 // own server. Verification itself cannot be turned off.

@@ -7,14 +7,9 @@
 namespace {
 
 std::chrono::milliseconds g_attempt_timeout{5000};
-std::optional<std::chrono::steady_clock::time_point> g_deadline;
 
 }  // namespace
 
 std::chrono::milliseconds HttpsAttemptTimeout() { return g_attempt_timeout; }
 
 void SetHttpsAttemptTimeout(std::chrono::milliseconds timeout) { g_attempt_timeout = timeout; }
-
-void SetHttpsFetchDeadline(std::optional<std::chrono::steady_clock::time_point> deadline) { g_deadline = deadline; }
-
-std::optional<std::chrono::steady_clock::time_point> HttpsFetchDeadline() { return g_deadline; }

@@ -78,15 +78,6 @@ class BusyCursor {
   bool shown_ = false;
 };
 
-// Every fetch of the check ends by the check's deadline.
-class ScopedFetchDeadline {
- public:
-  explicit ScopedFetchDeadline(std::chrono::steady_clock::time_point deadline) { SetHttpsFetchDeadline(deadline); }
-  ~ScopedFetchDeadline() { SetHttpsFetchDeadline(std::nullopt); }
-  ScopedFetchDeadline(const ScopedFetchDeadline&) = delete;
-  ScopedFetchDeadline& operator=(const ScopedFetchDeadline&) = delete;
-};
-
 }  // namespace
 
 QString UpdatePageAddress() { return QStringLiteral("https://" RADEFF_UPDATE_HOST "/xy0abc/radeff.htm"); }
@@ -111,9 +102,9 @@ QString FetchUrlText(const QString& url) {
   QByteArray body;
   {
     BusyCursor busy;
-    const ScopedFetchDeadline limit(deadline);
+    // Every fetch of the check ends by the check's deadline.
     for (int retries = kRetries;; --retries) {
-      if (tk::Fx().FetchPage(url, body)) return QString::fromLatin1(body);
+      if (tk::Fx().FetchPage(url, body, deadline)) return QString::fromLatin1(body);
       if (retries == 0 || std::chrono::steady_clock::now() >= deadline) break;
     }
   }

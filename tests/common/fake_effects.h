@@ -86,7 +86,7 @@ class FakeEffects : public Effects {
     return open_succeeds;
   }
 
-  bool FetchPage(const QString& address, QByteArray& body) override {
+  bool FetchPage(const QString& address, QByteArray& body, std::optional<FetchDeadline>) override {
     fetched.append(address);
     log.append(QStringLiteral("fetch ") + address);
     if (!page) return false;

@@ -125,18 +125,25 @@ void TestEffects::ScopedEffectsRestoresPrevious() {
 
 void TestEffects::PageFetcherInstalledByProgram() {
   QByteArray body;
-  QVERIFY(!tk::Fx().FetchPage("https://www.xy0abc.example/", body));
+  QVERIFY(!tk::Fx().FetchPage("https://www.xy0abc.example/", body, std::nullopt));
   QString asked;
-  tk::SetPageFetcher([&asked](const QString& address, QByteArray& page) {
+  std::optional<tk::FetchDeadline> handed;
+  tk::SetPageFetcher([&](const QString& address, QByteArray& page, std::optional<tk::FetchDeadline> deadline) {
     asked = address;
+    handed = deadline;
     page = ">RADEFF V1.62<";
     return true;
   });
-  QVERIFY(tk::Fx().FetchPage("https://www.xy0abc.example/", body));
+  // The caller's deadline reaches the fetcher as it was given.
+  const tk::FetchDeadline by = std::chrono::steady_clock::now() + std::chrono::seconds(7);
+  QVERIFY(tk::Fx().FetchPage("https://www.xy0abc.example/", body, by));
   QCOMPARE(asked, QString("https://www.xy0abc.example/"));
   QCOMPARE(body, QByteArray(">RADEFF V1.62<"));
+  QVERIFY(handed == by);
+  QVERIFY(tk::Fx().FetchPage("https://www.xy0abc.example/", body, std::nullopt));
+  QVERIFY(!handed.has_value());
   tk::SetPageFetcher({});
-  QVERIFY(!tk::Fx().FetchPage("https://www.xy0abc.example/", body));
+  QVERIFY(!tk::Fx().FetchPage("https://www.xy0abc.example/", body, std::nullopt));
 }
 
 // The real box, answered by a timer: the armed one is centred on the active

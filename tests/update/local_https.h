@@ -227,11 +227,11 @@ inline QString ClosedPortAddress() {
 // The toolkit's recording fake, but pages come from the real HTTPS client.
 class HttpsFakeEffects : public tk::FakeEffects {
  public:
-  bool FetchPage(const QString& address, QByteArray& body) override {
+  bool FetchPage(const QString& address, QByteArray& body, std::optional<tk::FetchDeadline> deadline) override {
     fetched.append(address);
     const QCursor* cursor = QGuiApplication::overrideCursor();
     cursorAtFetch.append(cursor ? int(cursor->shape()) : -1);
-    return FetchUrlOverHttps(address, body);
+    return FetchUrlOverHttps(address, body, deadline);
   }
 
   QList<int> cursorAtFetch;  // the override cursor's shape per fetch; -1: none

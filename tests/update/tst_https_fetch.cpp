@@ -18,10 +18,11 @@ struct Timed {
 };
 
 // One fetch of `address` into `body`, and the milliseconds it took.
-Timed TimedFetch(const QString& address, QByteArray& body) {
+Timed TimedFetch(const QString& address, QByteArray& body,
+                 std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt) {
   QElapsedTimer clock;
   clock.start();
-  const bool fetched = FetchUrlOverHttps(address, body);
+  const bool fetched = FetchUrlOverHttps(address, body, deadline);
   return {fetched, clock.elapsed()};
 }
 
@@ -184,14 +185,13 @@ class HttpsFetchTest : public QObject {
   void tricklingServerEndsAtTheDeadline() {
     trusted_.SetPage(QByteArray(2000, 'x'));
     trusted_.SetMode(LocalHttpsServer::Mode::kTrickle);
-    SetHttpsFetchDeadline(std::chrono::steady_clock::now() + 300ms);
+    const auto deadline = std::chrono::steady_clock::now() + 300ms;
     QByteArray body;
-    const auto [fetched, elapsed] = TimedFetch(trusted_.Address(), body);
+    const auto [fetched, elapsed] = TimedFetch(trusted_.Address(), body, deadline);
     // Past the deadline no fetch starts.
     const int before = trusted_.requests;
-    QVERIFY(!FetchUrlOverHttps(trusted_.Address(), body));
+    QVERIFY(!FetchUrlOverHttps(trusted_.Address(), body, deadline));
     QCOMPARE(trusted_.requests, before);
-    SetHttpsFetchDeadline(std::nullopt);
     trusted_.SetMode(LocalHttpsServer::Mode::kWhole);
     QVERIFY(!fetched);
     QVERIFY2(elapsed >= 250 && elapsed < 2500, qPrintable(QString::number(elapsed)));
