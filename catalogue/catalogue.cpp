@@ -41,7 +41,7 @@ void WriteRows() {
     State.ShowerLastDay(i) = r.last;
   }
   // The own shower: active on every day of the year.
-  const int own = State.ShowerText.UBound();
+  const int own = OwnShowerRow();
   State.ShowerText(own) = "MyShower                 Enter shower data";
   State.ShowerRA(own) = State.RAText;
   State.ShowerDec(own) = State.Declination;
@@ -66,7 +66,7 @@ void PreselectShower(ShowerListHost& list) {
 void TakeOwnShower(std::string_view raText, std::string_view decText) {
   double dec = 0;
   StrictNumber(decText, dec);
-  const int own = State.ShowerText.UBound();
+  const int own = OwnShowerRow();
   State.ShowerRA(own) = std::string(raText);
   State.ShowerDec(own) = dec;
   State.RAText = std::string(raText);

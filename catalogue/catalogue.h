@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/state.h"
-
 // What the catalogue needs of the input window: its shower list and the
 // month shown by its calendar. Tests use a fake.
 class ShowerListHost {
@@ -32,9 +30,6 @@ void LoadCatalogue(ShowerListHost& list);
 // Selects the shower of the calendar's month (list index month - 1) and
 // stores the month in SelMonth. Never selects the Ursids or the own shower.
 void PreselectShower(ShowerListHost& list);
-
-// OwnShowerSelected(), true when the own shower (the last catalogue row) is
-// selected, is in core/state.h beside the list index.
 
 // Puts the own shower's texts, already checked with ValidRightAscension and
 // ValidDeclination, into catalogue row 14 and into RAText and Declination.

@@ -30,10 +30,6 @@ bool WriteGraphPicture(const std::string& path, bool best_direction, std::string
   QWidget& client = *graph.Client();
   QImage image(client.size(), QImage::Format_RGB32);
   client.render(&image);
-  const std::string failure = WritePngFile(image, path);
-  if (!failure.empty()) {
-    error = failure;
-    return false;
-  }
-  return true;
+  error = WritePngFile(image, path);
+  return error.empty();
 }

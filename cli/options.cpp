@@ -117,9 +117,9 @@ bool Apply(std::string_view name, const std::string& value, Options& o, std::str
 }
 
 bool TakesValue(std::string_view name) {
-  for (std::string_view n :
-       {"--home", "--dx", "--date", "--shower", "--showers", "--ra", "--dec", "--color", "--format", "--graph",
-        "--year", "--from", "--to", "--best-direction-table", "--season-graph"})
+  for (const TextOption& option : kTextOptions)
+    if (name == option.name) return true;
+  for (std::string_view n : {"--shower", "--year", "--best-direction-table", "--color", "--format"})
     if (name == n) return true;
   return false;
 }

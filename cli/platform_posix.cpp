@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <unistd.h>
 
-#include <climits>
 #include <cstdlib>
 #include <ctime>
 
 #include "cli/platform.h"
+#include "settings/platform.h"
 
 std::string ToolFolder() {
-  char self[PATH_MAX];
-  const ssize_t length = readlink("/proc/self/exe", self, sizeof self);
-  if (length <= 0 || length >= static_cast<ssize_t>(sizeof self)) return {};
-  const std::string path(self, static_cast<std::size_t>(length));
-  return path.substr(0, path.rfind('/') + 1);
+  std::string folder = settings_fs::ProgramFolder();
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
 }
 
 bool OutputIsTerminal() { return isatty(STDOUT_FILENO) == 1; }

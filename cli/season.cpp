@@ -83,11 +83,9 @@ std::string IsoDate(RunHost::Date d) {
 
 std::optional<std::string_view> RunDay(const DayInput& in, RunHost::Date date, DayRun& run) {
   // The start-up's defaults, then the catalogue as the input window loads it.
-  State.AppVersion = program::kVersion;
+  program::PutDefaults();
   State.HomeLocator = AsciiUpper(in.home);
   State.DXLocator = AsciiUpper(in.dx);
-  State.RAText = program::kOwnShowerRA;
-  State.Declination = program::kOwnShowerDeclination;
   ShowerList list(date.month);
   LoadCatalogue(list);
 
@@ -100,7 +98,7 @@ std::optional<std::string_view> RunDay(const DayInput& in, RunHost::Date date, D
   if (in.shower) {
     const RadiantPosition r = RadiantAt(*in.shower, noon);
     State.ShowerIndex = ShowerListIndex(OwnShowerRow());
-    State.ShowerText(State.ShowerText.UBound()) = in.shower->name + " (" + in.shower->code + ")";
+    State.ShowerText(OwnShowerRow()) = in.shower->name + " (" + in.shower->code + ")";
     own_ra = RightAscensionText(r.ra);
     own_dec = DeclinationText(r.dec);
   } else if (in.row > 0) {
@@ -137,12 +135,17 @@ std::optional<std::string_view> RunDay(const DayInput& in, RunHost::Date date, D
   return std::nullopt;
 }
 
+namespace {
+
+// Hours of a day's path line at 50 % or more.
 std::vector<long long> GoodHours(const DayNumbers& day) {
   std::vector<long long> hours;
   for (const HourNumbers& h : day.hours)
     if (h.efficiency[4] && *h.efficiency[4] >= 50) hours.push_back(h.hour);
   return hours;
 }
+
+}  // namespace
 
 PlanLine PlanFromDay(const DayNumbers& day) {
   PlanLine line;

@@ -42,9 +42,6 @@ PlanLine PlanFromDay(const DayNumbers& day);
 // `from`.
 std::vector<RunHost::Date> DaysBetween(RunHost::Date from, RunHost::Date to);
 
-// Hours of a day's path line at 50 % or more.
-std::vector<long long> GoodHours(const DayNumbers& day);
-
 // The year's peaks of the data file in time order, the radiant at the peak.
 // With `path` (home and dx set), each peak day is run for the path.
 std::vector<PeakLine> YearPeaks(const std::vector<Shower>& showers, int year, const DayInput* path);

@@ -12,12 +12,14 @@ namespace {
 
 char g_decimal_separator = '.';
 
+// Powers of ten that a double holds exactly.
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // Exact fast path for short decimals: an integer mantissa below 2^53 scaled
 // by a power of ten up to 10^22 is one correctly rounded operation on exact
 // operands. Returns false when the text needs the general reader.
 bool ParseFast(const char* first, const char* last, double& value) {
-  static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   bool negative = false;
   if (first != last && (*first == '-' || *first == '+')) negative = *first++ == '-';
   std::uint64_t mantissa = 0;
@@ -128,7 +130,6 @@ Decimal ToDecimal(double value, int significant) {
 // rounding to 7 or 15 digits gives, so the text is the one ToDecimal leads
 // to, found without a general conversion. False for any other value.
 bool RenderSevenDigits(double value, char separator, bool leading_zero, std::string& out) {
-  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
   const double a = std::fabs(value);
   if (!(a >= 1e-4 && a < 1e6)) return false;
   int k = 10;  // decimals: a * 10^k lies in [10^6, 10^7) or below
@@ -339,7 +340,6 @@ std::string Format00_0(double value) {
 // the rounding and the division by an exact power of ten are each correctly
 // rounded; smaller values take the decimal conversion.
 double RoundTo7Digits(float value) {
-  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11};
   const double v = value;
   const double a = std::fabs(v);
   if (a >= 1e-5 && a < 1e7) {
