@@ -15,6 +15,7 @@
 #include "core/program.h"
 #include "toolkit/geometry.h"
 #include "toolkit/module.h"
+#include "toolkit/sound/tone.h"
 
 namespace tk {
 
@@ -69,8 +70,8 @@ class CentringMessageBox : public QMessageBox {
 // The tone through the sound module, loaded with the first beep; false when
 // the module is missing or has no output to play on.
 bool PlayTone(int hertz, int milliseconds) {
-  using Play = bool (*)(int, int);
-  static const auto play = reinterpret_cast<Play>(ModuleFunction(QStringLiteral("radeff-sound"), "RadeffPlayTone"));
+  static const auto play =
+      reinterpret_cast<sound::PlayToneFunction>(ModuleFunction(QStringLiteral("radeff-sound"), sound::kPlayToneName));
   return play != nullptr && play(hertz, milliseconds);
 }
 

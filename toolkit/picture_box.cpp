@@ -4,9 +4,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
-
-#include "toolkit/geometry.h"
 
 namespace tk {
 
@@ -88,33 +85,6 @@ PictureBox::Dots::~Dots() {
     box_.dirty_ |= QRect(QPoint(drawn_left_, drawn_top_), QPoint(drawn_right_ - 1, drawn_bottom_ - 1));
 }
 
-namespace {
-
-// n words of `value` from `at`: dots are a few pixels wide, too few for a
-// general loop to pay for its set-up.
-inline void FillWords(std::uint32_t* at, int n, std::uint32_t value) {
-  switch (n) {
-    case 4:
-      at[3] = value;
-      [[fallthrough]];
-    case 3:
-      at[2] = value;
-      [[fallthrough]];
-    case 2:
-      at[1] = value;
-      [[fallthrough]];
-    case 1:
-      at[0] = value;
-      [[fallthrough]];
-    case 0:
-      return;
-    default:
-      std::fill_n(at, n, value);
-  }
-}
-
-}  // namespace
-
 void PictureBox::Dots::Column(double x, std::span<const double> ys, std::span<const std::uint32_t> bgrs) {
   const int cx = PixelX(x);
   const int l = std::max(cx - half_, 0), r = std::min(cx - half_ + width_, image_width_);
@@ -127,13 +97,13 @@ void PictureBox::Dots::Column(double x, std::span<const double> ys, std::span<co
     const int cy = PixelY(ys[i]);
     const int t = std::max(cy - half_, 0), b = std::min(cy - half_ + width_, image_height_);
     if (t >= b) continue;
-    FillWords(rows + t, b - t, Rgb(bgrs[i]));
+    detail::FillWords(rows + t, b - t, Rgb(bgrs[i]));
     top = std::min(top, t);
     bottom = std::max(bottom, b);
   }
   for (int row = top; row < bottom; ++row) {
     if (rows[row] == 0) continue;
-    FillWords(reinterpret_cast<std::uint32_t*>(bits_ + row * stride_) + l, r - l, rows[row]);
+    detail::FillWords(reinterpret_cast<std::uint32_t*>(bits_ + row * stride_) + l, r - l, rows[row]);
     rows[row] = 0;
   }
   if (top < bottom) Drawn(l, top, r, bottom);
@@ -150,7 +120,7 @@ std::uint32_t PictureBox::GetPixel(int x, int y) const {
   if (!image_.valid(x, y)) return kInvalidColour;
   // The image is always RGB32: 0xFFRRGGBB.
   const QRgb p = reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x];
-  return (p >> 16 & 0xFFu) | (p & 0xFF00u) | (p & 0xFFu) << 16;
+  return detail::SwapRedBlue(p);
 }
 
 const QImage& PictureBox::Image() const {

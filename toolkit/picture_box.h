@@ -19,6 +19,39 @@ namespace tk {
 // colour a pixel can have.
 constexpr std::uint32_t kInvalidColour = 0xFFFFFFFF;
 
+namespace detail {
+
+// 0x??BBGGRR to 0x00RRGGBB and back: red and blue change places, the top
+// byte is dropped.
+inline std::uint32_t SwapRedBlue(std::uint32_t colour) {
+  return (colour & 0xFFu) << 16 | (colour & 0xFF00u) | (colour >> 16 & 0xFFu);
+}
+
+// n words of `value` from `at`: dots are a few pixels wide, too few for a
+// general loop to pay for its set-up.
+inline void FillWords(std::uint32_t* at, int n, std::uint32_t value) {
+  switch (n) {
+    case 4:
+      at[3] = value;
+      [[fallthrough]];
+    case 3:
+      at[2] = value;
+      [[fallthrough]];
+    case 2:
+      at[1] = value;
+      [[fallthrough]];
+    case 1:
+      at[0] = value;
+      [[fallthrough]];
+    case 0:
+      return;
+    default:
+      std::fill_n(at, n, value);
+  }
+}
+
+}  // namespace detail
+
 class PictureBox : public QFrame {
   Q_OBJECT
  public:
@@ -121,10 +154,8 @@ class PictureBox::Dots {
     const int t = std::max(cy - half_, 0), b = std::min(cy - half_ + width_, image_height_);
     if (l >= r || t >= b) return;
     const std::uint32_t rgb = Rgb(bgr);
-    for (int row = t; row < b; ++row) {
-      auto* line = reinterpret_cast<std::uint32_t*>(bits_ + row * stride_);
-      for (int col = l; col < r; ++col) line[col] = rgb;
-    }
+    for (int row = t; row < b; ++row)
+      detail::FillWords(reinterpret_cast<std::uint32_t*>(bits_ + row * stride_) + l, r - l, rgb);
     Drawn(l, t, r, b);
   }
 
@@ -145,9 +176,7 @@ class PictureBox::Dots {
     return RoundPixel(scale_height_ == 0 ? dy : dy * area_height_ / scale_height_);
   }
   // 0x00BBGGRR to the image's 0xFFRRGGBB.
-  static std::uint32_t Rgb(std::uint32_t bgr) {
-    return 0xFF000000u | (bgr & 0xFFu) << 16 | (bgr & 0xFF00u) | (bgr >> 16 & 0xFFu);
-  }
+  static std::uint32_t Rgb(std::uint32_t bgr) { return 0xFF000000u | detail::SwapRedBlue(bgr); }
   void Drawn(int l, int t, int r, int b) {
     drawn_left_ = std::min(drawn_left_, l);
     drawn_top_ = std::min(drawn_top_, t);

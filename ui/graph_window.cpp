@@ -110,15 +110,11 @@ Form2::Form2() {
 
 void Form2::PrepareHidden(std::uint32_t back) {
   hide();
-  Label1->setText(QString::fromUtf8(kRadiantNeverUpNotice));
-  Label1->hide();
   PaintBackground(back);
   tk::SetBackColor(Label5, back);
   tk::SetBackColor(Label6, back);
-  Label5->hide();
-  Label6->hide();
-  Label6->setText(QString::fromUtf8(kBestDirectionNote));
-  Picture1->SetDrawWidth(4);
+  HideNotices();
+  HideBestDirectionNote();
 }
 
 void Form2::PaintBackground(std::uint32_t back) {

@@ -15,7 +15,7 @@
 class QLabel;
 class QWidget;
 
-// The window's fixed texts, given whenever it is prepared.
+// The window's fixed texts, given when it is made.
 inline constexpr const char* kRadiantNeverUpNotice = "Unfortunately the radiant is below the horizon all day long !";
 inline constexpr const char* kBestDirectionNote = "The best direction is indicated by a white line";
 
@@ -34,8 +34,8 @@ class Form2 : public tk::Window {
   void Form_QueryUnload();
 
   // What the start-up and the graph's buttons ask of the window.
-  // Hidden, with its fixed texts, every background in `back`, the notices
-  // and the best-direction note hidden, and the graph's draw width 4.
+  // Hidden, every background in `back`, the notices and the best-direction
+  // note hidden.
   void PrepareHidden(std::uint32_t back);
   // The window, the graph, the axis, the scale's captions and the direction
   // labels in `back`.

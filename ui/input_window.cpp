@@ -308,6 +308,22 @@ void Form3::Reject(tk::TextBox* field, std::string_view message) {
   tk::MsgBox(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())), QString());
 }
 
+tk::TextBox* Form3::FieldFor(CheckedInput field) const {
+  switch (field) {
+    case CheckedInput::kHomeLocator:
+      return LocatorHome_TextBox;
+    case CheckedInput::kDXLocator:
+      return LocatorDX_TextBox;
+    case CheckedInput::kRightAscension:
+      return Rektaszension_TextBox;
+    case CheckedInput::kDeclination:
+      return Deklination_TextBox;
+    case CheckedInput::kDay:
+      break;
+  }
+  return nullptr;
+}
+
 void Form3::Command1_Click() {
   TheForm4().HideBestDirection();
   HideHintWindow();
@@ -315,24 +331,9 @@ void Form3::Command1_Click() {
 
   // The checks in their one order. Each text goes into the state when its
   // check is reached; a field that passes gets the window background.
-  const auto box = [this](CheckedInput field) -> tk::TextBox* {
-    switch (field) {
-      case CheckedInput::kHomeLocator:
-        return LocatorHome_TextBox;
-      case CheckedInput::kDXLocator:
-        return LocatorDX_TextBox;
-      case CheckedInput::kRightAscension:
-        return Rektaszension_TextBox;
-      case CheckedInput::kDeclination:
-        return Deklination_TextBox;
-      case CheckedInput::kDay:
-        break;
-    }
-    return nullptr;
-  };
   class Typed : public InputSource {
    public:
-    Typed(Form3& form, const decltype(box)& box) : f_(form), box_(box) {}
+    explicit Typed(Form3& form) : f_(form) {}
     bool DaySelected() override { return f_.Calendar1->Day() != 0; }
     std::string HomeLocator() override { return State.HomeLocator = UpperCase(f_.LocatorHome_TextBox->text()); }
     std::string DXLocator() override { return State.DXLocator = UpperCase(f_.LocatorDX_TextBox->text()); }
@@ -347,16 +348,15 @@ void Form3::Command1_Click() {
     }
     std::string Declination() override { return Text(f_.Deklination_TextBox); }
     void Passed(CheckedInput field) override {
-      if (tk::TextBox* b = box_(field)) b->SetBackColor(WindowBackground());
+      if (tk::TextBox* b = f_.FieldFor(field)) b->SetBackColor(WindowBackground());
     }
 
    private:
     Form3& f_;
-    const decltype(box)& box_;
-  } typed(*this, box);
+  } typed(*this);
   if (const auto failed = FirstFailedInput(typed)) {
     if (*failed == CheckedInput::kRightAscension) Deklination_TextBox->SetBackColor(WindowBackground());
-    return Reject(box(*failed), InputMessageFor(*failed));
+    return Reject(FieldFor(*failed), InputMessageFor(*failed));
   }
 
   SaveLocators();

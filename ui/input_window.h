@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/validation.h"
 #include "core/run.h"
 #include "toolkit/window.h"
 
@@ -96,6 +97,8 @@ class Form3 : public tk::Window, public ShowerListHost {
   void Form_QueryUnload(bool& accept_close);
 
   void ReadDate();
+  // The text box a check reads; none for the day.
+  tk::TextBox* FieldFor(CheckedInput field) const;
   // A failed check: beep, the yellow field if any, the centred message.
   void Reject(tk::TextBox* field, std::string_view message);
 };

@@ -119,7 +119,7 @@ void Form4::ClearResults(std::uint32_t back) {
   RichTextBox1->SetText(QString());
   Label1->hide();
   Command1->hide();
-  Command3->hide();
+  HideBestDirection();
 }
 
 void Form4::HideBestDirection() { Command3->hide(); }

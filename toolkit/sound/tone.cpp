@@ -2,6 +2,8 @@
 // The beep's module: the one user of Qt Multimedia, loaded with the first
 // beep (toolkit/effects.cpp), so that the program does not load the sound
 // system and its codecs at every start.
+#include "toolkit/sound/tone.h"
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -13,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <type_traits>
 
 // Starts a sine tone of `hertz` Hz for `milliseconds` ms on the default audio
 // output and returns at once; the sink deletes itself when the tone has
@@ -79,3 +82,6 @@ extern "C" Q_DECL_EXPORT bool RadeffPlayTone(int hertz, int milliseconds) {
   }
   return true;
 }
+
+static_assert(std::is_same_v<decltype(&RadeffPlayTone), tk::sound::PlayToneFunction>,
+              "the loader calls the tone through this type");
