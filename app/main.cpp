@@ -11,7 +11,7 @@
 #include "toolkit/module.h"
 #include "toolkit/window.h"
 #include "ui/windows.h"
-#include "update/https_fetch.h"
+#include "update/https_limits.h"
 
 namespace {
 
@@ -28,10 +28,8 @@ void TakeLocaleFormats() {
 // Qt Network and what it pulls in then cost nothing at start. It fetches
 // under the time limits in force here; without the module every fetch fails.
 bool FetchThroughModule(const QString& address, QByteArray& body, std::optional<tk::FetchDeadline> deadline) {
-  using Fetch = bool (*)(const QString&, QByteArray&, std::chrono::milliseconds,
-                         std::optional<std::chrono::steady_clock::time_point>);
   static const auto fetch =
-      reinterpret_cast<Fetch>(tk::ModuleFunction(QStringLiteral("radeff-https"), "RadeffFetchOverHttps"));
+      reinterpret_cast<ModuleFetchFunction>(tk::ModuleFunction(QStringLiteral("radeff-https"), "RadeffFetchOverHttps"));
   body.clear();
   return fetch != nullptr && fetch(address, body, HttpsAttemptTimeout(), deadline);
 }

@@ -19,9 +19,8 @@ if [[ "${1:-}" == "--inner" ]]; then
   cd "$dir"
   # No update check over the network at the first start: a settings file of
   # the measured commit's own version.
-  VERSION=$(program_version)
   mkdir -p build/app
-  printf '[Version]\r\nVersion=%s\r\n\r\n[AutoUpdateCheck]\r\nUpdateCheck=off\r\n' "$VERSION" >build/app/radeff.ini
+  quiet_settings_file build/app/radeff.ini
   start=$(date +%s%N)
   scripts/run.sh >"$dir.log" 2>&1 & pid=$!
   until xdotool search --onlyvisible --name '^RADEFF V' >/dev/null 2>&1; do

@@ -52,7 +52,6 @@ fi
 BUILD_DIR="${1:-build}"
 scripts/setup.sh "$BUILD_DIR"
 source scripts/program-version.sh
-VERSION=$(program_version)
 
 # The program keeps its settings file beside itself: a copy in a scratch
 # folder gets one of its own, of the program's own version (an older one
@@ -61,8 +60,7 @@ VERSION=$(program_version)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$BUILD_DIR/app/radeff" "$work/"
-printf '[Version]\r\nVersion=%s\r\n\r\n[AutoUpdateCheck]\r\nUpdateCheck=off\r\n\r\n[Position]\r\nLeft= 1500\r\nTop= 1500\r\n' \
-  "$VERSION" >"$work/radeff.ini"
+quiet_settings_file "$work/radeff.ini" $'\r\n[Position]\r\nLeft= 1500\r\nTop= 1500\r\n'
 
 mkdir -p docs
 # A server number of its own: several virtual servers may be starting at once.

@@ -16,7 +16,6 @@ shift $(($# < 2 ? $# : 2))
 [[ -f "$BUILD_DIR/build.ninja" ]] || scripts/setup.sh "$BUILD_DIR" -DRADEFF_BENCHMARKS=ON
 cmake --build "$BUILD_DIR" --target radeff radeff_bench_startup >/dev/null
 source scripts/program-version.sh
-VERSION=$(program_version)
 
 # Each program is a copy beside a settings file of its own, of the program's
 # own version, with the automatic update check off: the figure is the
@@ -29,7 +28,7 @@ for program in "$BUILD_DIR/app/radeff" "$@"; do
   n=$((n + 1))
   mkdir "$work/$n"
   cp "$program" "$work/$n/radeff"
-  printf '[Version]\r\nVersion=%s\r\n\r\n[AutoUpdateCheck]\r\nUpdateCheck=off\r\n' "$VERSION" >"$work/$n/radeff.ini"
+  quiet_settings_file "$work/$n/radeff.ini"
   programs+=("$work/$n/radeff")
   echo "$work/$n/radeff: $program"
 done

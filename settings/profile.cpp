@@ -259,13 +259,19 @@ void NoticeNotOurs(const std::string& path, settings_fs::ReadResult why) {
   std::fprintf(stderr, "radeff: %s: %s; left alone, the defaults are used\n", path.c_str(), what);
 }
 
+// Reads the regular file at path; a file too large or not regular is not
+// ours and is noticed as such.
+settings_fs::ReadResult ReadOurs(const std::string& path, std::string& bytes) {
+  const settings_fs::ReadResult r = settings_fs::ReadRegularFile(path, kMaxProfileBytes, bytes);
+  if (r == settings_fs::ReadResult::kTooLarge || r == settings_fs::ReadResult::kNotRegular) NoticeNotOurs(path, r);
+  return r;
+}
+
 // Reads the file at path into d. True for a file that may be read or
 // created: a missing one reads as empty.
-bool Load(const std::string& path, Decoded& d, bool& exists) {
+bool Load(const std::string& path, Decoded& d) {
   std::string bytes;
-  const settings_fs::ReadResult r = settings_fs::ReadRegularFile(path, kMaxProfileBytes, bytes);
-  exists = r == settings_fs::ReadResult::kRead;
-  switch (r) {
+  switch (ReadOurs(path, bytes)) {
     case settings_fs::ReadResult::kRead:
       d = Decode(bytes);
       return true;
@@ -274,8 +280,6 @@ bool Load(const std::string& path, Decoded& d, bool& exists) {
       return true;
     case settings_fs::ReadResult::kTooLarge:
     case settings_fs::ReadResult::kNotRegular:
-      NoticeNotOurs(path, r);
-      return false;
     case settings_fs::ReadResult::kFailed:
       break;
   }
@@ -331,9 +335,8 @@ std::string ProfileRead(const std::string& path, std::string_view section, std::
                         std::string_view default_value, std::size_t size) {
   if (size == 0) return {};
   Decoded d;
-  bool exists = false;
   std::optional<std::string> found;
-  if (Load(path, d, exists) && exists) found = ProfileLookup(d.text, section, key);
+  if (Load(path, d)) found = ProfileLookup(d.text, section, key);
   std::string result = found ? std::move(*found) : std::string(default_value);
   if (result.size() > size - 1) result.resize(size - 1);
   return result;
@@ -344,8 +347,7 @@ bool ProfileWrite(const std::string& path, std::string_view section, std::string
   if (HasLineBreaker(section) || HasLineBreaker(key)) return false;
   const std::string target = settings_fs::ResolveLinks(path);
   Decoded d;
-  bool exists = false;
-  if (!Load(target, d, exists) || !settings_fs::MayReplace(target)) return false;
+  if (!Load(target, d) || !settings_fs::MayReplace(target)) return false;
   const std::string bytes = Encode(ProfileEdit(d.text, section, key, value, gap), d);
   return settings_fs::ReplaceFileWith(target, bytes, g_commit_hook);
 }
@@ -353,11 +355,8 @@ bool ProfileWrite(const std::string& path, std::string_view section, std::string
 bool ProfileReplace(const std::string& path, std::string_view text, const std::string& backup_path) {
   const std::string target = settings_fs::ResolveLinks(path);
   std::string old;
-  const settings_fs::ReadResult r = settings_fs::ReadRegularFile(target, kMaxProfileBytes, old);
-  if (r != settings_fs::ReadResult::kRead && r != settings_fs::ReadResult::kMissing) {
-    if (r != settings_fs::ReadResult::kFailed) NoticeNotOurs(target, r);
-    return false;
-  }
+  const settings_fs::ReadResult r = ReadOurs(target, old);
+  if (r != settings_fs::ReadResult::kRead && r != settings_fs::ReadResult::kMissing) return false;
   if (!settings_fs::MayReplace(target)) return false;
   if (!backup_path.empty() && r == settings_fs::ReadResult::kRead) {
     const std::string backup = settings_fs::ResolveLinks(backup_path);
@@ -368,15 +367,13 @@ bool ProfileReplace(const std::string& path, std::string_view text, const std::s
 
 ProfileState InspectProfile(const std::string& path) {
   std::string bytes;
-  const settings_fs::ReadResult r = settings_fs::ReadRegularFile(path, kMaxProfileBytes, bytes);
-  switch (r) {
+  switch (ReadOurs(path, bytes)) {
     case settings_fs::ReadResult::kRead:
       return ProfileState::kOurs;
     case settings_fs::ReadResult::kMissing:
       return ProfileState::kMissing;
     case settings_fs::ReadResult::kTooLarge:
     case settings_fs::ReadResult::kNotRegular:
-      NoticeNotOurs(path, r);
       return ProfileState::kNotOurs;
     case settings_fs::ReadResult::kFailed:
       break;

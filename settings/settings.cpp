@@ -67,7 +67,6 @@ bool FileSingle(std::string_view text, Single& value) {
   return true;
 }
 
-// ASCII only, whatever the locale: "on" and the file name are ASCII.
 // The results window's edge from the file; text that is not a number leaves
 // the variable and the window as they are.
 void ReadEdge(std::string_view key, std::string& saved, void (SettingsHost::*move)(Single)) {

@@ -15,6 +15,8 @@
 #include <chrono>
 #include <optional>
 
+#include "update/https_limits.h"
+
 // Most bytes of a page that are kept: 1 MiB. The update check only looks at
 // the first 32767 characters; a longer page is cut here and the download
 // stopped, so a hostile server cannot fill the memory.
@@ -42,11 +44,6 @@ inline constexpr int kMaxRedirects = 5;
 // limit; a fetch begun after it fails at once.
 bool FetchUrlOverHttps(const QString& address, QByteArray& body,
                        std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt);
-
-// Time allowed for one fetch, from the request to the last byte. The default,
-// 5 s; a fetch's deadline may end it sooner.
-std::chrono::milliseconds HttpsAttemptTimeout();
-void SetHttpsAttemptTimeout(std::chrono::milliseconds timeout);
 
 // Certificates trusted in addition to the system's, for tests that run their
 // own server. Verification itself cannot be turned off.

@@ -2,7 +2,7 @@
 // The fetch's time limits, apart from the client itself: the update check
 // sets them without linking the network code, which the program loads only
 // when it first fetches a page.
-#include "update/https_fetch.h"
+#include "update/https_limits.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "core/convert.h"
 #include "core/state.h"
 #include "toolkit/effects.h"
-#include "update/https_fetch.h"
 #include "update/msgbox_pos.h"
 
 #ifndef RADEFF_UPDATE_HOST

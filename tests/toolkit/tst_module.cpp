@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "toolkit/module.h"
+#include "update/https_limits.h"
 
 // The program's modules, built beside the program.
 #if !defined(RADEFF_MODULE_BUILD_DIR) || !defined(RADEFF_MODULE_SUFFIX)
@@ -16,8 +17,7 @@
 
 namespace {
 
-using Fetch = bool (*)(const QString&, QByteArray&, std::chrono::milliseconds,
-                       std::optional<std::chrono::steady_clock::time_point>);
+using Fetch = ModuleFetchFunction;
 
 const QString kBuilt = QStringLiteral(RADEFF_MODULE_BUILD_DIR);
 
