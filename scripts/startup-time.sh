@@ -13,7 +13,12 @@ cd "$(dirname "$0")/.."
 BUILD_DIR="${1:-build}"
 RUNS="${2:-15}"
 shift $(($# < 2 ? $# : 2))
-[[ -f "$BUILD_DIR/build.ninja" ]] || scripts/setup.sh "$BUILD_DIR" -DRADEFF_BENCHMARKS=ON
+# The waiter is a benchmark target: a build folder made without them gets them.
+if [[ -f "$BUILD_DIR/build.ninja" ]]; then
+  cmake "$BUILD_DIR" -DRADEFF_BENCHMARKS=ON >/dev/null
+else
+  scripts/setup.sh "$BUILD_DIR" -DRADEFF_BENCHMARKS=ON
+fi
 cmake --build "$BUILD_DIR" --target radeff radeff_bench_startup >/dev/null
 source scripts/program-version.sh
 
