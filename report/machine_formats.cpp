@@ -103,10 +103,20 @@ std::string DayCsv(const DayNumbers& d) {
     heading += part.values + ",";
   }
   std::string out = columns + "hour,azimuth_deg,elevation_deg,eff_ns,eff_nesw,eff_ew,eff_senw,eff_path\n";
+  // Appended piece by piece: GCC 12 at -O3 sees a false overlap (-Wrestrict)
+  // in a chain of std::string operator+ that starts with a literal.
   for (const HourNumbers& h : d.hours) {
-    out += heading + Number(h.hour) + "," + Number(h.azimuth_deg) + "," + Number(h.elevation_deg);
-    for (const auto& e : h.efficiency) out += "," + CsvOptional(e);
-    out += "\n";
+    out += heading;
+    out += Number(h.hour);
+    out += ',';
+    out += Number(h.azimuth_deg);
+    out += ',';
+    out += Number(h.elevation_deg);
+    for (const auto& e : h.efficiency) {
+      out += ',';
+      out += CsvOptional(e);
+    }
+    out += '\n';
   }
   return out;
 }
@@ -156,8 +166,13 @@ std::string PeaksCsv(const std::vector<PeakLine>& peaks) {
   for (const PeakLine& p : peaks) {
     out += p.date + "," + p.time + "," + JsonNumber(p.lambda) + "," + p.code + "," + CsvField(p.name) + "," + p.zhr +
            "," + JsonNumber(p.ra_deg) + "," + JsonNumber(p.dec_deg);
-    if (path) out += "," + CsvOptional(p.peak_hour_efficiency) + "," + HourList(p.best_hours, " ");
-    out += "\n";
+    if (path) {
+      out += ',';
+      out += CsvOptional(p.peak_hour_efficiency);
+      out += ',';
+      out += HourList(p.best_hours, " ");
+    }
+    out += '\n';
   }
   return out;
 }

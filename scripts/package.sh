@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, radeff_<version>_<arch>.deb, in a build folder.
-#   scripts/package.sh [--check] [build-dir]      (default: build-release)
+#   scripts/package.sh [--check] [build-dir [extra cmake arguments...]]
+#                                                   (default: build-release)
 # A folder not configured yet is set up as a Release build of the program
-# alone; one configured before (the test build, say) is used as it is. Its
-# binaries are stripped in the package.
+# alone, with the extra arguments; one configured before is used as it is.
+# Its binaries are stripped in the package.
 # --check then unpacks the package into a scratch folder and checks it: the
 # installed paths against the table below, the unpacked radeff-report on the
 # worked case (the same text as the build tree's tool) and its --graph picture
@@ -15,11 +16,12 @@ cd "$(dirname "$0")/.."
 check=0
 [[ "${1:-}" == "--check" ]] && { check=1; shift; }
 BUILD_DIR="${1:-build-release}"
+shift || true
 
 if [[ -f "$BUILD_DIR/CMakeCache.txt" ]]; then
   cmake --build "$BUILD_DIR"
 else
-  scripts/setup.sh --package "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release
+  scripts/setup.sh --package "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release "$@"
 fi
 rm -f "$BUILD_DIR"/radeff_*.deb
 (cd "$BUILD_DIR" && cpack -G DEB)
