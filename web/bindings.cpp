@@ -19,6 +19,7 @@
 #include "cli/season_picture.h"
 #include "core/convert.h"
 #include "core/graph.h"
+#include "core/program.h"
 #include "core/run.h"
 #include "core/showers.h"
 #include "core/state.h"
@@ -121,6 +122,16 @@ val Catalogue(int month) {
   val result = val::object();
   result.set("rows", rows);
   result.set("preselected", list.index_ + 1);
+  return result;
+}
+
+// The input window's start-up texts: locators and the own shower's radiant.
+val Defaults() {
+  val result = val::object();
+  result.set("home", std::string(program::kHomeLocator));
+  result.set("dx", std::string(program::kDXLocator));
+  result.set("ra", std::string(program::kOwnShowerRA));
+  result.set("dec", SystemNumber(program::kOwnShowerDeclination));
   return result;
 }
 
@@ -280,6 +291,7 @@ EMSCRIPTEN_BINDINGS(radeff) {
   emscripten::function("report", &Report);
   emscripten::function("inputFault", &InputFault);
   emscripten::function("catalogue", &Catalogue);
+  emscripten::function("defaults", &Defaults);
   emscripten::function("dataShowers", &DataShowers);
   emscripten::function("storeUserShowers", &StoreUserShowers);
   emscripten::function("graph", &Graph);
