@@ -199,6 +199,7 @@ val Graph(bool best_direction) {
   for (int i = 0; i <= 23; ++i) axis += Format00(i) + "    ";
   result.set("hourAxis", axis + "24 (GMT)");
   result.set("notActive", inactive ? NotActiveCaption() : std::string());
+  result.set("authorCall", std::string(program::kAuthorCall));
 
   FillRainbowColors();
   std::vector<std::int32_t> palette;

@@ -90,34 +90,34 @@ function pathArgs(): string[] {
   return args;
 }
 
-// Copies the tool's HTML report, our own output, element by element: text,
-// and the coloured spans with nothing but their colour.
-function copyReport(from: Node, to: Node): void {
-  for (const child of Array.from(from.childNodes)) {
-    if (child.nodeType === Node.TEXT_NODE) {
-      to.appendChild(document.createTextNode(child.textContent ?? ""));
-    } else if (child instanceof Element && child.tagName === "SPAN") {
-      const span = document.createElement("span");
-      const colour = /^color:(#[0-9a-fA-F]{6})$/.exec(child.getAttribute("style") ?? "");
-      if (colour?.[1]) span.style.color = colour[1];
-      copyReport(child, span);
-      to.appendChild(span);
-    }
-  }
+// The tool's HTML report (our own output, its texts escaped) read piece by
+// piece: plain text and coloured spans become text nodes and spans with
+// nothing but their colour; anything else in it is dropped.
+function unescapeHtml(text: string): string {
+  return text.replace(/&(lt|gt|amp|quot|#39);/g, (_, e: string) =>
+    e === "lt" ? "<" : e === "gt" ? ">" : e === "amp" ? "&" : e === "quot" ? '"' : "'");
 }
 
 function showReport(html: string): void {
-  const parsed = new DOMParser().parseFromString(html, "text/html");
   const target = byId<HTMLDivElement>("report");
   const pre = document.createElement("pre");
-  const source = parsed.querySelector("body > pre");
-  if (source) copyReport(source, pre);
+  const body = /<pre>\n([\s\S]*?)<\/pre>/.exec(html)?.[1] ?? "";
+  for (const piece of body.matchAll(/<span style="color:(#[0-9a-fA-F]{6})">([^<]*)<\/span>|([^<]+)/g)) {
+    if (piece[1] !== undefined) {
+      const span = document.createElement("span");
+      span.style.color = piece[1];
+      span.textContent = unescapeHtml(piece[2] ?? "");
+      pre.appendChild(span);
+    } else {
+      pre.appendChild(document.createTextNode(unescapeHtml(piece[3] ?? "")));
+    }
+  }
   const nodes: Node[] = [pre];
-  const caption = parsed.querySelector("body > p.inactive");
-  if (caption) {
+  const caption = /<p class="inactive">([^<]*)<\/p>/.exec(html)?.[1];
+  if (caption !== undefined) {
     const p = document.createElement("p");
     p.className = "inactive";
-    p.textContent = caption.textContent;
+    p.textContent = unescapeHtml(caption);
     nodes.push(p);
   }
   target.replaceChildren(...nodes);
@@ -125,13 +125,21 @@ function showReport(html: string): void {
 
 function showGraph(data: GraphData): void {
   byId("graph-title").textContent = data.title;
-  byId("hour-axis").textContent = data.hourAxis;
+  // "00    01 ... 24 (GMT)": the hours spread under the picture.
+  byId("hour-axis").replaceChildren(
+    ...data.hourAxis.split(/\s+/).filter((t) => /^\d+$/.test(t)).map((t) => {
+      const s = document.createElement("span");
+      s.textContent = t;
+      return s;
+    }),
+  );
   const notActive = byId("not-active");
   notActive.textContent = data.notActive;
   notActive.hidden = data.notActive === "";
   const neverUp = byId("never-up");
   neverUp.textContent = "Unfortunately the radiant is below the horizon all day long !";
   neverUp.hidden = !data.neverUp;
+  byId("author-call").textContent = data.authorCall;
   const note = byId("best-note");
   note.textContent = "White line: the best antenna direction, hour by hour";
   note.hidden = !bestDir.checked;
@@ -449,7 +457,8 @@ async function start(): Promise<void> {
   }
   document.body.dataset["ready"] = "1";
   if ("serviceWorker" in navigator) {
-    navigator.serviceWorker.register("sw.js").catch(() => {
+    navigator.serviceWorker.register("sw.js").catch((e: unknown) => {
+      console.info(`no service worker: ${String(e)}`);
       // Without it the page works, only not offline.
     });
   }

@@ -16,6 +16,7 @@ export interface GraphData {
   title: string;
   hourAxis: string;
   notActive: string;
+  authorCall: string;
   neverUp: boolean;
   palette: Int32Array;
   scaleX: Float64Array;
