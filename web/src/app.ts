@@ -455,7 +455,7 @@ async function start(): Promise<void> {
   if (query.has("date") || query.has("home")) {
     if (runDay() && query.has("from") && query.has("to")) runPlan();
   }
-  document.body.dataset["ready"] = "1";
+  document.body.dataset["ready"] = String(performance.now());
   if ("serviceWorker" in navigator) {
     navigator.serviceWorker.register("sw.js").catch((e: unknown) => {
       console.info(`no service worker: ${String(e)}`);

@@ -298,8 +298,12 @@ test("phone and desktop screenshots; nothing wider than a phone", async () => {
   await page.screenshot({ path: join(SHOTS, "page-360x640.png") });
   await page.screenshot({ path: join(SHOTS, "page-360-full.png"), fullPage: true });
   assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 360));
+  const graph = await page.$("#graph-section");
+  await graph.screenshot({ path: join(SHOTS, "graph-360.png") });
   await page.setViewport({ width: 1280, height: 800 });
+  await page.evaluate(() => window.scrollTo(0, 0));
   await page.screenshot({ path: join(SHOTS, "page-1280x800.png") });
+  await page.screenshot({ path: join(SHOTS, "page-1280-full.png"), fullPage: true });
   // Every field has its label.
   const unlabelled = await page.$$eval("input, select", (es) => es.filter((e) => !e.labels || e.labels.length === 0).map((e) => e.id));
   assert.deepEqual(unlabelled, []);
