@@ -170,6 +170,20 @@ std::string ShowerNameOf(const std::string& line) {
 }
 
 template <typename T>
+val Typed(const std::vector<T>& v);
+
+// The 16 colours of the efficiency bands, 0xRRGGBB.
+std::vector<std::int32_t> Palette() {
+  FillRainbowColors();
+  std::vector<std::int32_t> palette;
+  for (int band = 0; band < 16; ++band) {
+    const std::uint32_t bgr = BandColour(band);
+    palette.push_back(static_cast<std::int32_t>(((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF)));
+  }
+  return palette;
+}
+
+template <typename T>
 val Typed(const std::vector<T>& v) {
   return val::global(std::is_same_v<T, double> ? "Float64Array"
                      : std::is_same_v<T, std::int8_t> ? "Int8Array"
@@ -201,13 +215,7 @@ val Graph(bool best_direction) {
   result.set("notActive", inactive ? NotActiveCaption() : std::string());
   result.set("authorCall", std::string(program::kAuthorCall));
 
-  FillRainbowColors();
-  std::vector<std::int32_t> palette;
-  for (int band = 0; band < 16; ++band) {
-    const std::uint32_t bgr = BandColour(band);
-    palette.push_back(static_cast<std::int32_t>(((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF)));
-  }
-  result.set("palette", Typed(palette));
+  result.set("palette", Typed(Palette()));
   // The colour scale: one band per 0.2 % step from 0 to 99.8.
   std::vector<double> scale_x;
   std::vector<std::int32_t> scale_bands;
@@ -247,8 +255,8 @@ val Graph(bool best_direction) {
 }
 
 // The season picture of the last plan run with --season-graph: title, one
-// row a day of the path line's bands at the graph's 480 moments, and each
-// day's date, peak and activity; null when there is none.
+// row a day of the path line's bands at the graph's 480 moments, each day's
+// date, peak and activity, and the palette; null when there is none.
 val Season() {
   if (!g_have_season) return val::null();
   val result = val::object();
@@ -267,6 +275,7 @@ val Season() {
   result.set("bands", Typed(bands));
   result.set("peak", Typed(peak));
   result.set("active", Typed(active));
+  result.set("palette", Typed(Palette()));
   return result;
 }
 

@@ -268,18 +268,15 @@ function runPlan(): void {
     cell(tr, text(d.hours_50), "text good");
     body?.appendChild(tr);
   }
-  if (season && lastGraphPalette()) paintSeason(byId<HTMLCanvasElement>("season-graph"), season, lastGraphPalette()!);
+  if (season) {
+    paintSeason(byId<HTMLCanvasElement>("season-graph"), season);
+    byId("season-graph").setAttribute("aria-label", season.title);
+  }
   setDownload("plan-json", json.out, "application/json");
   setDownload("plan-csv", runReport(engine, [...args, "--format", "csv"]).out, "text/csv");
   byId("plan-out").hidden = false;
   updateAddress();
   status.textContent = `Plan of ${plan.days.length} days ready.`;
-}
-
-let palette: Int32Array | null = null;
-function lastGraphPalette(): Int32Array | null {
-  if (lastGraph) return lastGraph.palette;
-  return palette;
 }
 
 interface PeaksJson {
@@ -420,13 +417,25 @@ async function start(): Promise<void> {
   fillShowers(month);
   const wanted = given("shower");
   if (wanted !== null) {
+    // A row, a code, or a data-file shower's name.
+    const byName = Array.from(shower.options).find((o) => o.text.split("  ")[1]?.toLowerCase() === wanted.toLowerCase());
     if (Array.from(shower.options).some((o) => o.value === wanted)) shower.value = wanted;
+    else if (byName) shower.value = byName.value;
     else message.textContent = `The link's shower '${wanted}' is not in the list`;
   }
   byId<HTMLInputElement>("year").value = (given("from") ?? date.value).slice(0, 4) || String(new Date().getFullYear());
   byId<HTMLInputElement>("from").value = given("from") ?? "";
   byId<HTMLInputElement>("to").value = given("to") ?? "";
 
+  // A new month preselects its shower, as the window's calendar does.
+  let shownMonth = month;
+  date.addEventListener("change", () => {
+    const m = Number(date.value.slice(5, 7));
+    if (m >= 1 && m <= 12 && m !== shownMonth) {
+      shownMonth = m;
+      shower.value = String(engine.catalogue(m).preselected);
+    }
+  });
   form.addEventListener("submit", (e) => {
     e.preventDefault();
     runDay();

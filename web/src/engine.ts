@@ -35,6 +35,7 @@ export interface SeasonData {
   bands: Int8Array;
   peak: Int32Array;
   active: Int32Array;
+  palette: Int32Array;
 }
 
 export interface Engine {

@@ -95,27 +95,46 @@ export function paintScale(canvas: HTMLCanvasElement, data: GraphData): void {
   context.putImageData(image, 0, 0);
 }
 
-// The season picture: one row a day (4 pixels, fewer days taller), one
-// pixel a moment, the peak day framed in white.
-export function paintSeason(canvas: HTMLCanvasElement, data: SeasonData, palette: Int32Array): void {
+// The season picture: one row a day (2 to 24 pixels, fewer days taller),
+// one pixel a moment, the dates down the left (grey outside the shower's
+// activity, the peak day red and framed in white), hours along the bottom.
+export function paintSeason(canvas: HTMLCanvasElement, data: SeasonData): void {
   const days = data.dates.length;
   const columns = data.columns;
   const row = Math.min(24, Math.max(2, Math.floor(528 / Math.max(days, 1))));
-  canvas.width = Math.max(columns, 1);
-  canvas.height = Math.max(days * row, 1);
+  const left = 84;
+  const bottom = 18;
+  canvas.width = left + columns + 12;
+  canvas.height = days * row + bottom;
   const context = canvas.getContext("2d");
   if (!context) return;
-  const image = context.createImageData(canvas.width, canvas.height);
+  context.fillStyle = "#ffffff";
+  context.fillRect(0, 0, canvas.width, canvas.height);
+  const image = context.createImageData(Math.max(columns, 1), Math.max(days * row, 1));
   const words = new Uint32Array(image.data.buffer);
   for (let d = 0; d < days; ++d) {
     for (let i = 0; i < columns; ++i) {
-      const word = bandWord(palette, data.bands[d * columns + i] ?? -1);
+      const word = bandWord(data.palette, data.bands[d * columns + i] ?? -1);
       for (let y = d * row; y < (d + 1) * row; ++y) words[y * columns + i] = word;
     }
-    if (data.peak[d]) {
-      words.fill(WHITE, d * row * columns, (d * row + 1) * columns);
-      words.fill(WHITE, ((d + 1) * row - 1) * columns, (d + 1) * row * columns);
-    }
   }
-  context.putImageData(image, 0, 0);
+  context.putImageData(image, left, 0);
+  context.font = "bold 11px sans-serif";
+  context.textBaseline = "middle";
+  context.textAlign = "right";
+  const every = Math.max(1, Math.ceil(13 / row));
+  for (let d = 0; d < days; ++d) {
+    const peak = data.peak[d] === 1;
+    if (peak) {
+      context.strokeStyle = "#ffffff";
+      context.strokeRect(left + 0.5, d * row + 0.5, columns - 1, row - 1);
+    }
+    if (d % every !== 0 && !peak) continue;
+    context.fillStyle = peak ? "#ff0000" : data.active[d] === 1 ? "#000000" : "#808080";
+    context.fillText(data.dates[d] ?? "", left - 6, d * row + row / 2);
+  }
+  context.fillStyle = "#000000";
+  context.textAlign = "center";
+  context.textBaseline = "top";
+  for (let h = 0; h <= 24; h += 2) context.fillText(String(h).padStart(2, "0"), left + (h * columns) / 24, days * row + 3);
 }

@@ -197,7 +197,7 @@ test("the plan's table is the native tool's JSON, across the new year", async ()
     d.hours_50.map((h) => String(h).padStart(2, "0")).join(" "),
   ]));
   const season = await page.$eval("#season-graph", (c) => [c.width, c.height]);
-  assert.deepEqual(season, [480, 10 * 24]);
+  assert.deepEqual(season, [84 + 480 + 12, 10 * 24 + 18]);
   const csv = await page.$eval("#plan-csv", (a) => fetch(a.href).then((r) => r.text()));
   assert.equal(csv, native(["--home", "JN58KH", "--dx", "JN41IW", "--shower", "QUA", "--from", "2026-12-28",
     "--to", "2027-01-06", "--format", "csv"]).out);
