@@ -234,19 +234,12 @@ function runPlan(): void {
   if (!checkInputs(planMessage, false)) return;
   const from = byId<HTMLInputElement>("from");
   const to = byId<HTMLInputElement>("to");
-  for (const [field, name] of [[from, "--from"], [to, "--to"]] as const) {
-    if (field.value === "") {
-      markFault(field);
-      planMessage.textContent = `${name}: '' is not a day (YYYY-MM-DD)`;
-      return;
-    }
-  }
   const args = [...pathArgs(), "--from", from.value, "--to", to.value];
   const json = runReport(engine, [...args, "--format", "json", "--season-graph", "season.png"]);
   if (json.status !== 0) {
     planMessage.textContent = errorText(json.err);
-    if (json.err.includes("--to")) markFault(to);
-    else if (json.err.includes("--from")) markFault(from);
+    if (json.err.startsWith("radeff-report: --to")) markFault(to);
+    else if (json.err.startsWith("radeff-report: --from")) markFault(from);
     return;
   }
   const season = engine.season();

@@ -238,6 +238,27 @@ test("bad input gets the window's message and marks its field", async (t) => {
   }
 });
 
+test("a bad plan or year gets the tool's message and marks its field", async (t) => {
+  const rows = {
+    "no first day": ["#plan-form", { from: "", to: "2026-01-01" }, "from", "--from: '' is not a day (YYYY-MM-DD)"],
+    "last day first": ["#plan-form", { from: "2026-05-02", to: "2026-05-01" }, "to", "--to: '2026-05-01' is before --from '2026-05-02'"],
+    "no year": ["#peaks-form", { year: "" }, "year", "--year: '' is not a year (1600 to 9999)"],
+  };
+  await fillAndStart(WORKED);
+  await reportText();
+  for (const [name, [formId, values, field, text]] of Object.entries(rows)) {
+    await t.test(name, async () => {
+      await page.evaluate((v) => {
+        for (const [id, value] of Object.entries(v)) document.getElementById(id).value = value;
+      }, values);
+      await page.click(`${formId} button`);
+      const messageId = formId === "#plan-form" ? "#plan-message" : "#peaks-message";
+      assert.equal(await page.$eval(messageId, (m) => m.textContent), text);
+      assert.deepEqual(await page.$$eval(".fault", (es) => es.map((e) => e.id)), [field]);
+    });
+  }
+});
+
 test("text from the address or a shower file stays text", async () => {
   const hostile = '<img src=x onerror="window.__ran=1">';
   await open(`?date=2026-12-14&home=${encodeURIComponent(hostile)}&dx=JN41IW&shower=${encodeURIComponent("<script>window.__ran=2</script>")}`);
