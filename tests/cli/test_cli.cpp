@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -813,4 +815,34 @@ TEST_F(OddFiles, ShowerFileMustBeARegularFileOfASaneSize) {
   }
   // The shipped file beside the tool is read as before.
   EXPECT_EQ(Run({"--showers", dir_ + "/showers.csv", "--peaks", "--year", "2025"}).status, 0);
+}
+
+// A reader that has gone: the tool ends by SIGPIPE and says nothing, as a
+// filter does (`radeff-report ... | head`).
+TEST(CliOutput, ClosedPipeEndsSilentlyBySigpipe) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  ::close(fds[0]);
+  const std::string err = ::testing::TempDir() + "radeff_pipe_err_" + std::to_string(::getpid());
+  // No saved settings of the user's.
+  const std::string home = "HOME=" + TestHome();
+  char* const environment[] = {const_cast<char*>(home.c_str()), const_cast<char*>("LC_ALL=C"), nullptr};
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGPIPE, SIG_DFL);  // as a shell starts a pipeline's commands
+    const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(fds[1], STDOUT_FILENO);
+    ::dup2(e, STDERR_FILENO);
+    char* const args[] = {const_cast<char*>(RADEFF_REPORT_EXE), const_cast<char*>("--peaks"),
+                          const_cast<char*>("--year"), const_cast<char*>("2025"), nullptr};
+    ::execve(RADEFF_REPORT_EXE, args, environment);
+    ::_exit(127);
+  }
+  ::close(fds[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << status;
+  EXPECT_EQ(ReadFile(err), "");
+  std::remove(err.c_str());
 }
