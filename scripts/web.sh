@@ -73,7 +73,7 @@ case $mode in
       scripts/setup.sh --program build
     fi
     # Bounded: a hung browser cannot hold the test command.
-    timeout 900 node --test --test-concurrency=1 web/test/
+    timeout 900 node --test --test-concurrency=1 web/test/module.test.mjs web/test/page.test.mjs
     ;;
   bench)
     node web/bench.mjs

@@ -6,7 +6,6 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,24 +13,23 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/validation.h"
-#include "cli/graph_picture.h"
-#include "cli/season.h"
-#include "cli/season_picture.h"
 #include "core/convert.h"
 #include "core/graph.h"
 #include "core/program.h"
 #include "core/run.h"
 #include "core/showers.h"
 #include "core/state.h"
-
-int RadeffReportMain(int argc, char** argv);
+#include "planner/season.h"
+#include "tool/run_report.h"
+#include "tool/system_host.h"
 
 namespace {
 
 using emscripten::val;
 
-constexpr const char* kOutFile = "/tmp/radeff-out";
-constexpr const char* kErrFile = "/tmp/radeff-err";
+// The shipped file lies in the module's working folder, so that messages
+// name it by its own name.
+constexpr const char* kShowerFile = "showers.csv";
 constexpr const char* kUserShowerFile = "/tmp/your-showers.csv";
 
 // The last season picture the planner asked for; the page paints it.
@@ -45,29 +43,34 @@ std::string ReadAll(const char* path) {
   return text.str();
 }
 
+// The page's host: the system's (the clock, no terminal, no environment,
+// no settings file), the shipped shower file, and the season picture kept
+// for the page to paint; the graph the page paints from Graph().
+class WebToolHost : public SystemToolHost {
+ public:
+  std::string DefaultShowerFile() override { return kShowerFile; }
+  bool WriteGraphPicture(const std::string&, bool, std::string& error) override {
+    error = "the page draws the graph itself";
+    return false;
+  }
+  bool WriteSeasonPicture(const std::string&, const SeasonGraph& graph, std::string&) override {
+    g_season = graph;
+    g_have_season = true;
+    return true;
+  }
+};
+
 // One run of the report tool with these arguments (no program name):
 // { status, out, err }, byte for byte what the tool writes.
 val Report(const std::vector<std::string>& arguments) {
   g_have_season = false;
-  if (!std::freopen(kOutFile, "w", stdout) || !std::freopen(kErrFile, "w", stderr)) {
-    val result = val::object();
-    result.set("status", 1);
-    result.set("out", std::string());
-    result.set("err", std::string("radeff-report: cannot open the output\n"));
-    return result;
-  }
-  std::vector<std::string> words = {"radeff-report"};
-  words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  const int status = RadeffReportMain(static_cast<int>(words.size()), argv.data());
-  std::fflush(stdout);
-  std::fflush(stderr);
+  WebToolHost host;
+  StringOutput out, err;
+  const int status = RunReport(arguments, out, err, host);
   val result = val::object();
   result.set("status", status);
-  result.set("out", ReadAll(kOutFile));
-  result.set("err", ReadAll(kErrFile));
+  result.set("out", out.Text());
+  result.set("err", err.Text());
   return result;
 }
 
@@ -280,21 +283,6 @@ val Season() {
 }
 
 }  // namespace
-
-// The picture writers of the tool: in the page the graph is painted from
-// Graph(), and the season picture is kept for Season().
-std::string HandOverPictureRequest(char**) { return {}; }
-
-bool WriteGraphPicture(const std::string&, bool, std::string& error) {
-  error = "pictures are drawn by the page";
-  return false;
-}
-
-bool WriteSeasonPicture(const std::string&, const SeasonGraph& graph, std::string&) {
-  g_season = graph;
-  g_have_season = true;
-  return true;
-}
 
 EMSCRIPTEN_BINDINGS(radeff) {
   emscripten::register_vector<std::string>("StringList");

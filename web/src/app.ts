@@ -355,7 +355,7 @@ function fillShowers(month: number): void {
   });
   shower.appendChild(rows);
   addOption(shower, ROW_OWN, "Own shower (R.A. and Dec. below)");
-  addDataShowers("/radeff/showers.csv", "Shower file");
+  addDataShowers("showers.csv", "Shower file");
   shower.value = String(catalogue.preselected);
 }
 
