@@ -39,6 +39,8 @@ class TestGeometry : public QObject {
   void IconLookUpsStopOnlyWhereTheyCannotSucceed();
   void QueryUnloadDecidesClosing();
   void MouseMoveOnlyOverBareWindow();
+  void BesideAnOwner_data();
+  void BesideAnOwner();
 };
 
 // The program sets its icon once, for the whole application.
@@ -273,6 +275,40 @@ void TestGeometry::MouseMoveOnlyOverBareWindow() {
   QCOMPARE(moves.at(0).at(1).toInt(), 300);
   QTest::mouseMove(label, QPoint(5, 5));
   QCOMPARE(moves.size(), 1);
+}
+
+// Pixels in the table, twips to the function: a screen 1024 px wide, a
+// window 500 px wide beside an owner.
+void TestGeometry::BesideAnOwner_data() {
+  QTest::addColumn<QRect>("area");
+  QTest::addColumn<int>("ownerLeft");
+  QTest::addColumn<int>("ownerWidth");
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("left");
+  const QRect screen(0, 0, 1024, 768);
+  QTest::newRow("room on the right") << screen << 100 << 400 << 500 << 500;
+  QTest::newRow("just room on the right") << screen << 100 << 424 << 500 << 524;
+  QTest::newRow("owner at the right: on its left") << screen << 600 << 400 << 500 << 100;
+  QTest::newRow("owner partly past the right edge: on its left") << screen << 800 << 400 << 500 << 300;
+  QTest::newRow("just room on the left") << screen << 500 << 400 << 500 << 0;
+  QTest::newRow("neither side, less overlap on the right") << screen << 300 << 400 << 500 << 524;
+  QTest::newRow("neither side, less overlap on the left") << screen << 350 << 400 << 500 << 0;
+  QTest::newRow("neither side, equal overlaps: the right") << screen << 312 << 400 << 500 << 524;
+  QTest::newRow("wider than the screen: its left edge") << screen << 300 << 400 << 1100 << 0;
+  QTest::newRow("second screen, room on the right") << QRect(1024, 0, 1024, 768) << 1100 << 400 << 500 << 1500;
+  QTest::newRow("second screen, on the left") << QRect(1024, 0, 1024, 768) << 1600 << 400 << 500 << 1100;
+  QTest::newRow("panel on the left: against it, less overlap") << QRect(60, 0, 964, 768) << 500 << 400 << 500 << 60;
+  QTest::newRow("no screen seen: on the right") << QRect() << 800 << 400 << 500 << 1200;
+}
+
+void TestGeometry::BesideAnOwner() {
+  QFETCH(QRect, area);
+  QFETCH(int, ownerLeft);
+  QFETCH(int, ownerWidth);
+  QFETCH(int, width);
+  QFETCH(int, left);
+  const QRect twips(area.x() * 15, area.y() * 15, area.width() * 15, area.height() * 15);
+  QCOMPARE(tk::BesideLeftTwips(twips, ownerLeft * 15, ownerWidth * 15, width * 15), left * 15);
 }
 
 QTEST_MAIN(TestGeometry)
