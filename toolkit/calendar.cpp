@@ -19,9 +19,10 @@ MonthCalendar::MonthCalendar(QWidget* parent) : QWidget(parent), calendar_(new Q
   layout->addWidget(calendar_);
   calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   // The month arrows show only an icon: a screen reader needs their names.
-  for (const auto& [name, said] : {std::pair{"qt_calendar_prevmonth", "Previous month"},
-                                   std::pair{"qt_calendar_nextmonth", "Next month"}}) {
-    if (auto* arrow = calendar_->findChild<QWidget*>(QLatin1String(name))) arrow->setAccessibleName(QLatin1String(said));
+  for (const auto& [name, said] :
+       {std::pair{"qt_calendar_prevmonth", "Previous month"}, std::pair{"qt_calendar_nextmonth", "Next month"}}) {
+    if (auto* arrow = calendar_->findChild<QWidget*>(QLatin1String(name)))
+      arrow->setAccessibleName(QLatin1String(said));
   }
   if (auto* grid = calendar_->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")))
     selection_ = grid->selectionModel();

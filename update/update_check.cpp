@@ -100,7 +100,9 @@ std::optional<QString> FetchPageText(const QString& url) {
 
 QString UpdatePageAddress() { return QStringLiteral("https://" RADEFF_UPDATE_HOST "/xy0abc/radeff.htm"); }
 
-bool CheckForUpdate(const QString& pageAddress) { return CheckForUpdateOutcome(pageAddress) == UpdateOutcome::kOffered; }
+bool CheckForUpdate(const QString& pageAddress) {
+  return CheckForUpdateOutcome(pageAddress) == UpdateOutcome::kOffered;
+}
 
 UpdateOutcome CheckForUpdateOutcome(const QString& pageAddress) {
   const double installed = LeadingNumber(State.AppVersion);

@@ -236,20 +236,25 @@ class InputWindowTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");  // the label tied to it; empty: none
     const int text = QAccessible::StaticText, edit = QAccessible::EditableText, button = QAccessible::Button;
-    QTest::newRow("home caption") << "Text2" << text << "Home Locator" << "";
-    QTest::newRow("home locator") << "LocatorHome_TextBox" << edit << "Home Locator" << "Text2";
-    QTest::newRow("DX caption") << "Text3" << text << "DX Locator" << "";
-    QTest::newRow("DX locator") << "LocatorDX_TextBox" << edit << "DX Locator" << "Text3";
-    QTest::newRow("shower caption") << "Text1" << text << "Meteorshower" << "";
-    QTest::newRow("shower list") << "MeteorShower_ComboBox" << int(QAccessible::ComboBox) << "Meteorshower" << "Text1";
-    QTest::newRow("right ascension") << "Rektaszension_TextBox" << edit << "Right Ascension (hh:mm)" << "Text5";
-    QTest::newRow("declination") << "Deklination_TextBox" << edit << "Declination (deg)" << "Text7";
+    QTest::newRow("home caption") << "Text2" << text << "Home Locator" << QString();
+    QTest::newRow("home locator") << "LocatorHome_TextBox" << edit << "Home Locator"
+                                  << "Text2";
+    QTest::newRow("DX caption") << "Text3" << text << "DX Locator" << QString();
+    QTest::newRow("DX locator") << "LocatorDX_TextBox" << edit << "DX Locator"
+                                << "Text3";
+    QTest::newRow("shower caption") << "Text1" << text << "Meteorshower" << QString();
+    QTest::newRow("shower list") << "MeteorShower_ComboBox" << int(QAccessible::ComboBox) << "Meteorshower"
+                                 << "Text1";
+    QTest::newRow("right ascension") << "Rektaszension_TextBox" << edit << "Right Ascension (hh:mm)"
+                                     << "Text5";
+    QTest::newRow("declination") << "Deklination_TextBox" << edit << "Declination (deg)"
+                                 << "Text7";
     QTest::newRow("update check box") << "CheckBox_AutoUpdate" << int(QAccessible::CheckBox)
-                                      << "Check for updates at start" << "";
-    QTest::newRow("update button") << "CommandButton_Check_for_Updates" << button << "Check for Updates" << "";
-    QTest::newRow("Start button") << "Command1" << button << "Start Calculation" << "";
-    QTest::newRow("previous month") << "qt_calendar_prevmonth" << button << "Previous month" << "";
-    QTest::newRow("next month") << "qt_calendar_nextmonth" << button << "Next month" << "";
+                                      << "Check for updates at start" << QString();
+    QTest::newRow("update button") << "CommandButton_Check_for_Updates" << button << "Check for Updates" << QString();
+    QTest::newRow("Start button") << "Command1" << button << "Start Calculation" << QString();
+    QTest::newRow("previous month") << "qt_calendar_prevmonth" << button << "Previous month" << QString();
+    QTest::newRow("next month") << "qt_calendar_nextmonth" << button << "Next month" << QString();
   }
   void accessibleTree() {
     QFETCH(QString, control);

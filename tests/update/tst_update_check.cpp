@@ -183,8 +183,7 @@ class UpdateCheckTest : public QObject {
     QTest::newRow("same version: beep, centred No updates")
         << true << QByteArray("<b>RADEFF V1.61</b>") << QStringList{kBeep, kNoUpdatesBox};
     // A page that was fetched, though empty, names no newer version.
-    QTest::newRow("empty page: beep, centred No updates")
-        << true << QByteArray() << QStringList{kBeep, kNoUpdatesBox};
+    QTest::newRow("empty page: beep, centred No updates") << true << QByteArray() << QStringList{kBeep, kNoUpdatesBox};
     // Not "You have the latest version" after a failure: nothing was learnt.
     QTest::newRow("unreachable: the failure box only") << false << QByteArray() << QStringList{kBeep, kFailureBox};
   }
