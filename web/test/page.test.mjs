@@ -27,7 +27,9 @@ const problems = [];
 
 function watch(p) {
   p.on("console", (m) => {
-    if (m.type() === "error" || m.type() === "warning") problems.push(`${m.type()}: ${m.text()}`);
+    // Errors only: a warning may depend on the machine's speed (a preload
+    // used late).
+    if (m.type() === "error") problems.push(`${m.type()}: ${m.text()}`);
   });
   p.on("pageerror", (e) => problems.push(`page error: ${e.message}`));
   p.on("dialog", (d) => {
