@@ -136,12 +136,13 @@ function showGraph(data: GraphData): void {
   const notActive = byId("not-active");
   notActive.textContent = data.notActive;
   notActive.hidden = data.notActive === "";
+  // The graph window's own texts.
   const neverUp = byId("never-up");
   neverUp.textContent = "Unfortunately the radiant is below the horizon all day long !";
   neverUp.hidden = !data.neverUp;
   byId("author-call").textContent = data.authorCall;
   const note = byId("best-note");
-  note.textContent = "White line: the best antenna direction, hour by hour";
+  note.textContent = "The best direction is indicated by a white line";
   note.hidden = !bestDir.checked;
   paintGraph(byId<HTMLCanvasElement>("graph"), data, bestDir.checked);
   paintScale(byId<HTMLCanvasElement>("scale"), data);
