@@ -42,6 +42,7 @@ try {
       for (const a of [...args, "--format", format]) list.push_back(a);
       const r = m.report(list);
       list.delete();
+      if (r.status !== 0) throw new Error(r.err);
       return r;
     };
     const med = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
