@@ -5,12 +5,12 @@
 import assert from "node:assert/strict";
 import { before, test } from "node:test";
 
-import { ROOT, loadModule, moduleReport, native } from "./helpers.mjs";
+import { loadModule, moduleReport, native } from "./helpers.mjs";
 
 // The shipped shower file lies beside the native tool and in the module's
-// own file system: the messages name it by its place.
+// own folder: the messages name it by its place.
 function sameFilePlace(text) {
-  return text.replaceAll(`'${ROOT}/build/cli/showers.csv'`, "'showers.csv'");
+  return text.replace(/'[^'\n]*\/showers\.csv'/g, "'showers.csv'");
 }
 
 const WORKED = ["--home", "JN58KH", "--dx", "JN41IW", "--date", "1986-12-14", "--shower", "14", "--ra", "07:36", "--dec", "32.2"];
