@@ -165,13 +165,6 @@ std::string StoreUserShowers(const std::string& text) {
   return kUserShowerFile;
 }
 
-// "Perseids  " from a catalogue line: up to one character past its first
-// double blank.
-std::string ShowerNameOf(const std::string& line) {
-  const std::size_t p = line.find("  ") + 1;
-  return line.substr(0, p + 1);
-}
-
 template <typename T>
 val Typed(const std::vector<T>& v);
 
@@ -201,17 +194,9 @@ val Typed(const std::vector<T>& v) {
 // every 0.5°, kNoBand black), the palette (0xRRGGBB), and with best_direction
 // the best-direction line's steps (hour, whole degrees).
 val Graph(bool best_direction) {
-  std::string name;
-  bool inactive = State.ShowerInactive == kTrue;
-  if (State.ShowerName == "MyShower") {
-    name = "MyShower";
-    inactive = false;
-  } else {
-    name = ShowerNameOf(State.ShowerName);
-  }
   val result = val::object();
-  result.set("title", "Efficiency  " + name + "  (R.A. = " + State.RAText + " DEC = " + SystemNumber(State.Declination) +
-                          ")  for location  " + State.HomeLocator + "  on  " + SelectedDateText());
+  result.set("title", PrepareGraphTitle());  // clears ShowerInactive for the own shower
+  const bool inactive = State.ShowerInactive == kTrue;
   std::string axis;
   for (int i = 0; i <= 23; ++i) axis += Format00(i) + "    ";
   result.set("hourAxis", axis + "24 (GMT)");

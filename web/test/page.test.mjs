@@ -174,6 +174,9 @@ test("the graph's picture is the native picture's, cell for cell", async (t) => 
         notActive: document.getElementById("not-active").hidden ? "" : document.getElementById("not-active").textContent,
       }));
       assert.equal(notices.neverUp, name === "never-rising radiant");
+      if (f === WORKED)
+        assert.equal(await page.$eval("#graph-title", (e) => e.textContent),
+          "Efficiency  MyShower  (R.A. = 07:36 DEC = 32.2)  for location  JN58KH  on  Dec 14 1986");
       assert.equal(notices.notActive, name === "inactive shower" ? "Shower is not active on  Mar 1 2026" : "");
     });
   }
