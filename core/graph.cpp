@@ -5,6 +5,20 @@
 #include <cmath>
 
 #include "core/convert.h"
+#include "core/run.h"
+
+std::string PrepareGraphTitle() {
+  std::string name;
+  if (State.ShowerName == "MyShower") {
+    name = "MyShower";
+    State.ShowerInactive = kFalse;
+  } else {
+    const std::size_t p = State.ShowerName.find("  ") + 1;  // 1-based; 0 when there is none
+    name = State.ShowerName.substr(0, p + 1);
+  }
+  return "Efficiency  " + name + "  (R.A. = " + State.RAText + " DEC = " + SystemNumber(State.Declination) +
+         ")  for location  " + State.HomeLocator + "  on  " + SelectedDateText();
+}
 
 void FillRainbowColors() {
   for (int i = 0; i < 16; ++i) State.RainbowColor(i) = static_cast<Long>(kRainbowPalette[static_cast<std::size_t>(i)]);

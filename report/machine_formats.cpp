@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "core/float_chars.h"
+
 namespace {
 
 const char* const kColumns[5] = {"ns", "nesw", "ew", "senw", "path"};
@@ -46,7 +48,7 @@ std::string JsonPath(const PathNumbers& p) {
 
 std::string JsonNumber(double value) {
   char buf[32];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  const auto [end, ec] = float_chars::ToChars(buf, buf + sizeof buf, value);
   return ec == std::errc() ? std::string(buf, end) : std::string("null");
 }
 
