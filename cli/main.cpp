@@ -15,6 +15,10 @@
 #include <string_view>
 
 #include "catalogue/catalogue.h"
+#include "cli/both_ends.h"
+#include "cli/follow.h"
+#include "cli/sked.h"
+#include "station/native_station_host.h"
 #include "catalogue/validation.h"
 #include "cli/graph_picture.h"
 #include "cli/options.h"
@@ -27,6 +31,7 @@
 #include "core/showers.h"
 #include "core/sidereal.h"
 #include "core/state.h"
+#include "report/icalendar.h"
 #include "report/machine_formats.h"
 #include "report/report_sink.h"
 #include "report/report_writer.h"
@@ -203,16 +208,27 @@ std::string PlanText(const DayRun& first, const std::vector<PlanLine>& lines, bo
   return out;
 }
 
+// Pads by characters, not bytes.
+std::string PadRight(std::string text, std::size_t width) {
+  std::size_t shown = 0;
+  for (unsigned char c : text) shown += (c & 0xC0) != 0x80;
+  if (shown < width) text += std::string(width - shown, ' ');
+  return text;
+}
+
 std::string PeaksText(int year, const std::vector<PeakLine>& peaks, bool colour) {
   const bool path = !peaks.empty() && peaks.front().with_path;
   std::string out = "Shower peaks " + std::to_string(year) + ", time UT, solar longitude J2000\n\n";
   out += "Date        UT     λ☉      Code  ZHR    R.A.    Dec";
   out += path ? "  Eff%  Name                        Best hours GMT\n" : "  Name\n";
+  const bool local = !peaks.empty() && peaks.front().local;
+  if (local) out.insert(out.find("UT   ") + 5, "  Local      ");
   for (const PeakLine& p : peaks) {
     char buf[160];
     std::snprintf(buf, sizeof buf, "%s  %s  %6.2f  %-4s  %3s  %6.1f  %+5.1f  ", p.date.c_str(), p.time.c_str(),
                   p.lambda, p.code.c_str(), p.zhr.c_str(), p.ra_deg, p.dec_deg);
     std::string line = buf;
+    if (local) line.insert(p.date.size() + 2 + p.time.size(), "  " + PadRight(p.local ? p.local->text : "--", 11));
     if (path) {
       const std::string eff = p.peak_hour_efficiency ? std::to_string(*p.peak_hour_efficiency) : "--";
       line += std::string(eff.size() < 4 ? 4 - eff.size() : 0, ' ') + eff + "  ";
@@ -252,6 +268,96 @@ std::string AxisText(const DayNumbers& day, int minutes, const std::vector<AxisR
   return out;
 }
 
+// The station's clock, Ctrl+C, zones and rotators.
+NativeStationHost g_station;
+
+std::string Percent(const std::optional<long long>& e) { return e ? std::to_string(*e) : "--"; }
+
+// The day report's table of the station options: each hour UT with its local
+// time, and the DX station's view beside the home station's.
+std::string StationDayText(const DayNumbers& day, const std::string& zone) {
+  const bool local = !day.local.empty();
+  const bool both = day.dx_view.has_value();
+  std::string out = "\n";
+  if (both)
+    out += "Both ends: " + day.path.home + " toward " + day.path.dx + " (QTF " + std::to_string(day.path.qtf_deg) +
+           "°), " + day.dx_view->path.home + " toward " + day.dx_view->path.dx + " (QTF " +
+           std::to_string(day.dx_view->path.qtf_deg) + "°); path-line efficiency\n";
+  if (local) out += "Local time: " + zone + "\n";
+  out += "\nGMT";
+  if (local) out += "  Local      ";
+  out += both ? "  Home AZ   EL  Eff%    DX AZ   EL  Eff%  Both%\n" : "   AZ   EL  Eff%\n";
+  for (std::size_t i = 0; i < day.hours.size(); ++i) {
+    const HourNumbers& h = day.hours[i];
+    char buf[96];
+    std::snprintf(buf, sizeof buf, " %02lld", h.hour);
+    std::string line = buf;
+    if (local) line += "  " + PadRight(day.local.at(i).text, 11);
+    std::snprintf(buf, sizeof buf, both ? "  %6lld° %3lld°  %4s" : "  %3lld° %3lld°  %4s", h.azimuth_deg,
+                  h.elevation_deg, Percent(h.efficiency[4]).c_str());
+    line += buf;
+    if (both) {
+      const HourNumbers& far = day.dx_view->hours.at(i);
+      std::snprintf(buf, sizeof buf, "  %6lld° %3lld°  %4s  %5s", far.azimuth_deg, far.elevation_deg,
+                    Percent(far.efficiency[4]).c_str(),
+                    Percent(BothEndsEfficiency(h.efficiency[4], far.efficiency[4])).c_str());
+      line += buf;
+    }
+    out += line + "\n";
+  }
+  return out;
+}
+
+// The planner's text with the station options: the best hour's local time,
+// and for both ends the best hour for both, its smaller efficiency, both
+// antenna axes then and the hours where both are at 50 % or more.
+std::string StationPlanText(const DayRun& first, const std::vector<PlanLine>& lines, bool colour,
+                            const std::string& zone) {
+  const PathNumbers& p = first.numbers.path;
+  const bool both = !lines.empty() && lines.front().both;
+  const bool local = !zone.empty();
+  std::string out = p.home + " - " + p.dx + "   QRB = " + std::to_string(p.qrb_km) +
+                    " km   QTF = " + std::to_string(p.qtf_deg) + "°   " + first.numbers.shower + "\n";
+  if (both) out += "Both ends: the hour where the smaller of the two path-line efficiencies is highest\n";
+  if (local) out += "Local time: " + zone + (both ? ", of the best hour for both\n" : ", of the best hour\n");
+  out += "\nDate        Active  GMT  Eff%  Beam";
+  if (both) out += "  Both  Eff%  Beam  DX beam";
+  if (local) out += "  Local      ";
+  out += both ? "  Hours both at 50 % or more\n" : "  Hours at 50 % or more\n";
+  for (const PlanLine& l : lines) {
+    char buf[96];
+    if (l.best_hour)
+      std::snprintf(buf, sizeof buf, "%s  %-6s   %02lld  %4lld  %3d°", l.date.c_str(), l.active ? "yes" : "no",
+                    *l.best_hour, *l.best_efficiency, *l.best_direction_deg);
+    else
+      std::snprintf(buf, sizeof buf, "%s  %-6s   --    --    --", l.date.c_str(), l.active ? "yes" : "no");
+    std::string line = buf;
+    const std::vector<long long>* hours = &l.good_hours;
+    if (both && l.both) {
+      const PlanLine::BothEnds& b = *l.both;
+      if (b.best_hour)
+        std::snprintf(buf, sizeof buf, "    %02lld  %4lld  %3d°     %3d°", *b.best_hour, *b.best_efficiency,
+                      *b.home_direction_deg, *b.dx_direction_deg);
+      else
+        std::snprintf(buf, sizeof buf, "    --    --    --       --");
+      line += buf;
+      hours = &b.good_hours;
+    }
+    if (local) line += "  " + PadRight(l.best_local ? l.best_local->text : "--", 11);
+    std::string list;
+    for (std::size_t i = 0; i < hours->size(); ++i) {
+      char h[8];
+      std::snprintf(h, sizeof h, "%s%02lld", i ? " " : "", (*hours)[i]);
+      list += h;
+    }
+    if (colour && !list.empty()) list = "\x1b[35m" + list + "\x1b[0m";
+    line += "  " + list;
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    out += line + "\n";
+  }
+  return out;
+}
+
 int Run(const Options& o) {
   // Locators: the options, else the saved settings, else the defaults.
   const SavedLocators saved =
@@ -284,6 +390,45 @@ int Run(const Options& o) {
   }
   const bool colour = o.format == OutputFormat::kText && UseColour(o.colour);
 
+  // The local-time zone, opened before anything is computed.
+  std::unique_ptr<TimeZone> zone;
+  if (o.tz) {
+    std::string error;
+    zone = g_station.OpenZone(*o.tz, error);
+    if (!zone) return BadInput("--tz: " + error);
+  }
+  auto local_at = [&](RunHost::Date d, long long second) { return zone->At(UtcMoment(d, second)); };
+
+  if (o.follow) {
+    // A rotator turns for a path of the user's: given, or saved by the program.
+    if (!o.home && !saved.home) return BadInput("--follow: no home locator: give --home (or save one in the program)");
+    if (!o.dx && !saved.dx) return BadInput("--follow: no DX locator: give --dx (or save one in the program)");
+    RunHost::Date date{};
+    if (o.date && !ReadDate(*o.date, date)) return BadInput(NotADay("--date", *o.date));
+    DayRun check;
+    if (const auto fault = RunDay(input, o.date ? date : UtcDate(g_station.NowUtc()), check))
+      return FailedCheck(*fault, given, o);
+    FollowRequest request;
+    request.input = input;
+    if (o.date) request.date = date;
+    request.every_minutes = o.every.value_or(2);
+    request.once = o.once;
+    request.dry_run = o.dry_run;
+    request.model = o.rotator_model;
+    request.port = o.rotator_port;
+    request.rotator_text = o.rotator.value_or("");
+    if (!o.dry_run) {
+      // An unknown model is bad input: refused before anything is sent.
+      std::string error;
+      if (!g_station.MakeRotator(o.rotator_model, o.rotator_port, error)) return BadInput("--rotator: " + error);
+    }
+    const int status = Follow(request, g_station, [](const std::string& line) {
+      Out(line);
+      std::fflush(stdout);
+    }, [](const std::string& line) { Err(line); });
+    return Finish(status);
+  }
+
   if (o.peaks) {
     const int year = o.year.value_or(LocalToday().year);
     const bool path = o.home || o.dx;
@@ -291,7 +436,13 @@ int Run(const Options& o) {
       if (const auto fault = FirstInputFault({true, input.home, input.dx, "00:00", "0"}))
         return FailedCheck(*fault, given, o);
     }
-    const std::vector<PeakLine> peaks = YearPeaks(showers, year, path ? &input : nullptr);
+    std::vector<PeakLine> peaks = YearPeaks(showers, year, path ? &input : nullptr);
+    if (zone)
+      for (PeakLine& p : peaks) {
+        RunHost::Date d{};
+        ReadDate(p.date, d);
+        p.local = local_at(d, std::stoll(p.time.substr(0, 2)) * 3600 + std::stoll(p.time.substr(3, 2)) * 60);
+      }
     if (o.format == OutputFormat::kCsv)
       Out(PeaksCsv(peaks));
     else if (o.format == OutputFormat::kJson)
@@ -312,10 +463,18 @@ int Run(const Options& o) {
     std::vector<PlanLine> lines;
     DayRun first;
     SeasonGraph graph;
+    std::vector<CalendarEvent> events;
     for (const RunHost::Date& d : days) {
       DayRun run;
-      if (const auto fault = RunDay(input, d, run)) return FailedCheck(*fault, given, o);
+      const auto fault = o.both_ends ? RunDayBothEnds(input, d, run) : RunDay(input, d, run);
+      if (fault) return FailedCheck(*fault, given, o);
       lines.push_back(PlanFromDay(run.numbers));
+      PlanLine& line = lines.back();
+      if (o.both_ends) line.both = BothEndsOfDay(run.numbers);
+      const std::optional<long long> best = line.both ? line.both->best_hour : line.best_hour;
+      if (zone && best) line.best_local = local_at(d, *best * 3600);
+      if (o.format == OutputFormat::kIcs)
+        for (CalendarEvent& e : SkedEvents(run.numbers)) events.push_back(std::move(e));
       if (o.season_graph) {
         graph.dates.push_back(run.numbers.date);
         graph.bands.push_back(SeasonGraphRow());
@@ -324,10 +483,14 @@ int Run(const Options& o) {
       }
       if (lines.size() == 1) first = std::move(run);
     }
-    if (o.format == OutputFormat::kCsv)
+    if (o.format == OutputFormat::kIcs)
+      Out(WriteCalendar(events, CalendarStamp(g_station.NowUtc())));
+    else if (o.format == OutputFormat::kCsv)
       Out(PlanCsv(lines));
     else if (o.format == OutputFormat::kJson)
       Out(PlanJson(first.numbers.shower, first.numbers.path, lines));
+    else if (o.both_ends || zone)
+      Out(StationPlanText(first, lines, colour, o.tz.value_or("")));
     else
       Out(PlanText(first, lines, colour));
     const int status = Finish(0);
@@ -349,7 +512,10 @@ int Run(const Options& o) {
     return kBadInput;
   }
   DayRun run;
-  if (const auto fault = RunDay(input, date, run)) return FailedCheck(*fault, given, o);
+  if (const auto fault = o.both_ends ? RunDayBothEnds(input, date, run) : RunDay(input, date, run))
+    return FailedCheck(*fault, given, o);
+  if (zone)
+    for (const HourNumbers& h : run.numbers.hours) run.numbers.local.push_back(local_at(date, h.hour * 3600));
   if (o.axis_table) {
     const std::vector<AxisRow> rows = BestDirectionTable(*o.axis_table);
     if (o.format == OutputFormat::kCsv)
@@ -372,6 +538,9 @@ int Run(const Options& o) {
       break;
     case OutputFormat::kText:
       Out(TextOutput(run.report, run.caption, colour));
+      if (o.both_ends || zone) Out(StationDayText(run.numbers, o.tz.value_or("")));
+      break;
+    case OutputFormat::kIcs:  // refused with the options: the planner's only
       break;
   }
   const int status = Finish(0);
