@@ -180,12 +180,15 @@ std::string Turn(const FollowRequest& request, StationHost& host, Connection& li
   double read = now;
   const double step = 0.5;  // seconds between read-backs
   for (double waited = 0;; waited += step) {
+    const double before = read;
     status = rotator.GetAzimuth(read);
     if (!status.Ok()) {
       fault = "reading the position: " + status.message;
       return rest + "  read    --";
     }
-    if (std::fabs(read - command.azimuth_deg) <= request.tolerance_deg) break;
+    // There, or stopped within the rotator's dead band.
+    const double off = std::fabs(read - command.azimuth_deg);
+    if (off < 0.05 || (off <= request.tolerance_deg && waited > 0 && read == before)) break;
     if (waited >= request.reach_seconds) {
       char buf[96];
       std::snprintf(buf, sizeof buf, "not reached in %.0f s", request.reach_seconds);
