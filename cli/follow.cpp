@@ -17,8 +17,15 @@ constexpr UtcSeconds kDay = 86400;
 // The day last run, so that a turn on the same day runs only the line's step.
 struct RunMemo {
   bool valid = false;
+  DayInput input;
   RunHost::Date date{};
   double qtf_deg = 0;
+
+  bool Holds(const DayInput& in, RunHost::Date d) const {
+    return valid && in.home == input.home && in.dx == input.dx && in.row == input.row && in.ra == input.ra &&
+           in.dec == input.dec && in.shower == input.shower && d.year == date.year && d.month == date.month &&
+           d.day == date.day;
+  }
 };
 RunMemo g_memo;
 
@@ -59,11 +66,10 @@ FollowAim AimAt(const FollowRequest& request, UtcSeconds moment) {
   const RunHost::Date date = request.date.value_or(UtcDate(moment));
   const long long of_day = ((moment % kDay) + kDay) % kDay;
   const long long minute = of_day / 60;
-  if (!g_memo.valid || g_memo.date.year != date.year || g_memo.date.month != date.month ||
-      g_memo.date.day != date.day) {
+  if (!g_memo.Holds(request.input, date)) {
     DayRun run;
     RunDay(request.input, date, run);
-    g_memo = {true, date, State.QTF * kRadToDeg};
+    g_memo = {true, request.input, date, State.QTF * kRadToDeg};
   }
   const BestDirectionStep step = BestDirectionStepAt(minute);
   const double el = State.RadiantEl;

@@ -45,4 +45,6 @@ for e in events:
     text = str(e["description"])
     assert "Perseids" in text and "Best hour" in text and "antenna axis" in text, text
     assert "JN58KH" in text and "IO91WM" in text, text
+    # Heading 299°, north- and westbound: home takes the odd periods.
+    assert "JN58KH sends in the first period" in text, text
 print(f"{len(events)} events match the plan")

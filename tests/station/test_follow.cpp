@@ -237,4 +237,36 @@ TEST(Follow, DryRunTurnsNothingAndFollowsTheLine) {
   EXPECT_EQ(run.lines[0].find(" set "), std::string::npos);
 }
 
+// A rotator that takes every command and never moves from 10°.
+class StuckRotator : public Rotator {
+ public:
+  RotatorStatus Open() override { return {}; }
+  void Close() override {}
+  double MinAzimuth() const override { return 0; }
+  double MaxAzimuth() const override { return 360; }
+  RotatorStatus SetAzimuth(double) override { return {}; }
+  RotatorStatus GetAzimuth(double& az) override {
+    az = 10;
+    return {};
+  }
+};
+
+class StuckHost : public TestClockHost {
+ public:
+  using TestClockHost::TestClockHost;
+  std::unique_ptr<Rotator> MakeRotator(int, const std::string&, std::string&) override {
+    return std::make_unique<StuckRotator>();
+  }
+};
+
+TEST(Follow, RotatorThatDoesNotArriveInTimeIsReported) {
+  FollowRequest request = Request("stuck");
+  request.reach_seconds = 1;
+  StuckHost host(Moments({0, 10}));
+  const FollowRun run = FollowWith(host, request);
+  ASSERT_EQ(run.lines.size(), 2u) << run.err;
+  EXPECT_NE(run.lines[0].find("read  10.0°"), std::string::npos) << run.lines[0];
+  EXPECT_NE(run.err.find("not reached in 1 s"), std::string::npos) << run.err;
+}
+
 }  // namespace
