@@ -83,7 +83,11 @@ std::vector<CalendarEvent> SkedEvents(const DayNumbers& day) {
     CalendarEvent ev;
     ev.start = Stamp(UtcMoment(date, first.hour * 3600));
     ev.end = Stamp(UtcMoment(date, (day.hours[last].hour + 1) * 3600));
-    ev.uid = ev.start + "-" + day.path.home + "-" + day.path.dx + (both ? "-both" : "") + "@radeff";
+    // Stable for the same sked, different for another shower on the same hours.
+    std::string shower;
+    for (char c : day.shower)
+      if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) shower += c;
+    ev.uid = ev.start + "-" + day.path.home + "-" + day.path.dx + "-" + shower + (both ? "-both" : "") + "@radeff";
     ev.summary = "MS sked " + day.path.home + " - " + day.path.dx + ", " + day.shower;
     std::string text = "Meteor scatter, " + day.shower + ", " + day.path.home + " - " + day.path.dx + ", QRB " +
                        std::to_string(day.path.qrb_km) + " km.\n";
