@@ -15,7 +15,8 @@
 // A moment UT as seconds since 1970-01-01 00:00 UT.
 using UtcSeconds = std::int64_t;
 
-// One IANA time zone, daylight saving included.
+// One IANA time zone, daylight saving included. The text form ends in
+// " +1" or " -1" when the wall clock's day is not the UT day.
 class TimeZone {
  public:
   virtual ~TimeZone() = default;

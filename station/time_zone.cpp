@@ -24,8 +24,12 @@ class DateZone : public TimeZone {
     const long long offset = info.offset.count();
     const long long off_min = (offset < 0 ? -offset : offset) / 60;
     char text[48], iso[48];
-    std::snprintf(text, sizeof text, "%02d:%02d %s", static_cast<int>(clock.hours().count()),
-                  static_cast<int>(clock.minutes().count()), info.abbrev.c_str());
+    // The wall clock's day, when it is not the UT day: +1 or -1.
+    const auto utc_day = date::floor<date::days>(utc).time_since_epoch().count();
+    const auto local_day = day.time_since_epoch().count();
+    const char* shift = local_day > utc_day ? " +1" : local_day < utc_day ? " -1" : "";
+    std::snprintf(text, sizeof text, "%02d:%02d %s%s", static_cast<int>(clock.hours().count()),
+                  static_cast<int>(clock.minutes().count()), info.abbrev.c_str(), shift);
     std::snprintf(iso, sizeof iso, "%04d-%02u-%02uT%02d:%02d:%02d%c%02lld:%02lld", static_cast<int>(ymd.year()),
                   static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
                   static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
