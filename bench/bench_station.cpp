@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli/both_ends.h"
-#include "cli/follow.h"
+#include "planner/both_ends.h"
+#include "tool/follow.h"
 #include "core/showers.h"
 #include "core/sidereal.h"
 #include "station/aim.h"

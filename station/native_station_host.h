@@ -3,7 +3,7 @@
 // zone database and Hamlib's rotators.
 #pragma once
 
-#include "cli/station_host.h"
+#include "tool/station_host.h"
 
 class NativeStationHost : public StationHost {
  public:

@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "cli/follow.h"
+#include "tool/follow.h"
 #include "station/aim.h"
 #include "station/native_station_host.h"
 

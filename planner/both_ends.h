@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "cli/season.h"
+#include "planner/season.h"
 
 // Runs the DX station's view of the day, then the home station's, so that
 // the calculation state is left as the home run leaves it (for the

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/sked.h"
+#include "planner/sked.h"
 
 #include <cstdio>
 
-#include "cli/follow.h"
+#include "planner/utc.h"
 #include "core/radiant.h"
 #include "station/aim.h"
 

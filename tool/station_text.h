@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/season.h"
+#include "planner/season.h"
 
 // The day report's table: each hour UT with its local time (when the day
 // has them) and the DX station's view beside the home station's (when it

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/both_ends.h"
+#include "planner/both_ends.h"
 
 #include "catalogue/validation.h"
 #include "core/radiant.h"

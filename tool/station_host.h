@@ -6,14 +6,11 @@
 // with the reason it cannot serve it.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "planner/utc.h"
 #include "report/machine_formats.h"
-
-// A moment UT as seconds since 1970-01-01 00:00 UT.
-using UtcSeconds = std::int64_t;
 
 // One IANA time zone, daylight saving included. The text form ends in
 // " +1" or " -1" when the wall clock's day is not the UT day.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/station_text.h"
+#include "tool/station_text.h"
 
 #include <cstdio>
 

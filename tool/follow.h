@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "cli/season.h"
-#include "cli/station_host.h"
+#include "planner/season.h"
+#include "tool/station_host.h"
 
 struct FollowRequest {
   DayInput input;                     // the path and the shower
@@ -43,6 +43,3 @@ FollowAim AimAt(const FollowRequest& request, UtcSeconds moment);
 int Follow(const FollowRequest& request, StationHost& host, const std::function<void(const std::string&)>& out,
            const std::function<void(const std::string&)>& err);
 
-// The UT day of a moment, and the moment of a UT day's second.
-RunHost::Date UtcDate(UtcSeconds moment);
-UtcSeconds UtcMoment(RunHost::Date date, long long second_of_day);
