@@ -27,12 +27,12 @@ std::string Slurp(const std::string& path) {
 
 // The tool in the C locale with a home folder of its own (no saved
 // locators); no argument may hold a single quote.
-Result Tool(const std::vector<std::string>& args) {
+Result Tool(const std::vector<std::string>& args, const std::string& prefix = "") {
   const std::string dir = ::testing::TempDir(), tag = std::to_string(::getpid());
   const std::string home = dir + "radeff_station_home_" + tag, out = dir + "radeff_station_out_" + tag,
                     err = dir + "radeff_station_err_" + tag;
   std::system(("mkdir -p '" + home + "'").c_str());
-  std::string command = "LC_ALL=C HOME='" + home + "' XDG_CONFIG_HOME= '" RADEFF_REPORT_EXE "'";
+  std::string command = "LC_ALL=C HOME='" + home + "' XDG_CONFIG_HOME= " + prefix + "'" RADEFF_REPORT_EXE "'";
   for (const auto& a : args) command += " '" + a + "'";
   const int raw = std::system((command + " >'" + out + "' 2>'" + err + "'").c_str());
   Result r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
@@ -145,6 +145,17 @@ TEST(StationOptions, LocalTimeFollowsDaylightSavingAndLeavesUtAlone) {
   // Without --tz the same report has no such column.
   const Result plain = Tool({"--date", "2026-08-12", "--format", "csv"});
   EXPECT_EQ(plain.out.find("local_time"), std::string::npos);
+}
+
+TEST(StationOptions, CtrlCStopsTheFollowingCleanly) {
+  // SIGINT after two seconds, as Ctrl+C sends it; the tool would otherwise
+  // wait for its next turn.
+  const Result r = Tool({"--follow", "--dry-run", "--home", "JN58KH", "--dx", "IO91WM", "--date", "2026-08-12", "--every", "60"},
+                        "timeout --preserve-status -s INT 2 ");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find(" UT  axis "), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << "one turn only: " << r.out;
+  EXPECT_NE(r.err.find("stopped; the rotator stays where it is"), std::string::npos) << r.err;
 }
 
 }  // namespace
