@@ -7,11 +7,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "planner/both_ends.h"
-#include "tool/follow.h"
 #include "core/showers.h"
 #include "core/sidereal.h"
+#include "planner/both_ends.h"
 #include "station/aim.h"
+#include "tool/follow.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 
 #include "cli/graph_picture.h"
 #include "cli/season_picture.h"
-#include "station/native_station_host.h"
 #include "core/convert.h"
+#include "station/native_station_host.h"
 #include "tool/options.h"
 #include "tool/run_report.h"
 #include "tool/system_host.h"

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "planner/utc.h"
 #include "core/radiant.h"
+#include "planner/utc.h"
 #include "station/aim.h"
 
 namespace {
@@ -44,14 +44,15 @@ std::string AxisText(const HourNumbers& h, long long qtf_deg) {
 // both southbound and westbound, is not decided by the rule.
 std::string PeriodsText(const PathNumbers& p) {
   const long long q = p.qtf_deg % 360;
-  const bool north = q > 270 || q < 90, south = q > 90 && q < 270;
+  const bool north = q > 270 || q<90, south = q> 90 && q < 270;
   const bool west = q > 180, east = q > 0 && q < 180;
   const std::string rule =
       "Periods (IARU Region 1 meteor-scatter procedure): northbound and westbound transmissions in periods 1, 3, 5, "
       "southbound and eastbound ones in periods 2, 4, 6, counted from the full hour. ";
   const std::string heading = " (QTF " + std::to_string(q) + "°)";
   if ((north || west) && !south && !east) return rule + p.home + " sends in the first period" + heading + ".";
-  if ((south || east) && !north && !west) return rule + p.dx + " sends in the first period, " + p.home + " in the second" + heading + ".";
+  if ((south || east) && !north && !west)
+    return rule + p.dx + " sends in the first period, " + p.home + " in the second" + heading + ".";
   return rule + "For this heading" + heading + " the rule does not decide: agree on the first period.";
 }
 
@@ -98,7 +99,8 @@ std::vector<CalendarEvent> SkedEvents(const DayNumbers& day) {
       text += " (" + day.path.home + " " + std::to_string(*top.efficiency[4]) + " %, " + day.path.dx + " " +
               std::to_string(*day.dx_view->hours.at(best).efficiency[4]) + " %)";
     text += ".\n" + day.path.home + ": " + AxisText(top, day.path.qtf_deg) + ".";
-    if (both) text += "\n" + day.path.dx + ": " + AxisText(day.dx_view->hours.at(best), day.dx_view->path.qtf_deg) + ".";
+    if (both)
+      text += "\n" + day.path.dx + ": " + AxisText(day.dx_view->hours.at(best), day.dx_view->path.qtf_deg) + ".";
     text += "\n" + PeriodsText(day.path);
     ev.description = text;
     events.push_back(std::move(ev));

@@ -132,8 +132,9 @@ std::string DayCsv(const DayNumbers& d) {
   }
   std::string out = columns + "hour,azimuth_deg,elevation_deg,eff_ns,eff_nesw,eff_ew,eff_senw,eff_path";
   if (d.dx_view)
-    out += ",dx_qtf_deg,dx_azimuth_deg,dx_elevation_deg,dx_eff_ns,dx_eff_nesw,dx_eff_ew,dx_eff_senw,dx_eff_path,"
-           "both_eff_path";
+    out +=
+        ",dx_qtf_deg,dx_azimuth_deg,dx_elevation_deg,dx_eff_ns,dx_eff_nesw,dx_eff_ew,dx_eff_senw,dx_eff_path,"
+        "both_eff_path";
   if (!d.local.empty()) out += ",local_time";
   out += '\n';
   // Appended piece by piece: GCC 12 at -O3 sees a false overlap (-Wrestrict)
@@ -184,14 +185,14 @@ std::string PlanCsv(const std::vector<PlanLine>& lines) {
   const bool local = !lines.empty() && lines.front().best_local;
   std::string out = "date,active,best_hour,best_efficiency,best_direction_deg,hours_50";
   if (both)
-    out += ",both_best_hour,both_best_efficiency,home_efficiency,dx_efficiency,home_direction_deg,"
-           "dx_direction_deg,both_hours_50";
+    out +=
+        ",both_best_hour,both_best_efficiency,home_efficiency,dx_efficiency,home_direction_deg,"
+        "dx_direction_deg,both_hours_50";
   if (local) out += ",best_hour_local";
   out += '\n';
   for (const PlanLine& l : lines) {
     out += l.date + "," + (l.active ? "1" : "0") + "," + CsvOptional(l.best_hour) + "," +
-           CsvOptional(l.best_efficiency) + "," + CsvOptional(l.best_direction_deg) + "," +
-           HourList(l.good_hours, " ");
+           CsvOptional(l.best_efficiency) + "," + CsvOptional(l.best_direction_deg) + "," + HourList(l.good_hours, " ");
     if (both && l.both) {
       const PlanLine::BothEnds& b = *l.both;
       out += ',';

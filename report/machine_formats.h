@@ -48,8 +48,8 @@ struct PlanLine {
   // With both ends: the hour where the smaller of the two path-line
   // efficiencies is highest, and the hours where both are at 50 % or more.
   struct BothEnds {
-    std::optional<long long> best_hour;                  // GMT
-    std::optional<long long> best_efficiency;            // the smaller of the two, percent
+    std::optional<long long> best_hour;        // GMT
+    std::optional<long long> best_efficiency;  // the smaller of the two, percent
     std::optional<long long> home_efficiency, dx_efficiency;
     std::optional<int> home_direction_deg, dx_direction_deg;  // antenna axes then
     std::vector<long long> good_hours;

@@ -149,8 +149,7 @@ std::string Turn(const FollowRequest& request, StationHost& host, Connection& li
     fault = "reading the position: " + status.message;
     return "read    --";
   }
-  const RotatorCommand command =
-      RotatorTarget(aim.azimuth_deg, {rotator.MinAzimuth(), rotator.MaxAzimuth()}, now);
+  const RotatorCommand command = RotatorTarget(aim.azimuth_deg, {rotator.MinAzimuth(), rotator.MaxAzimuth()}, now);
   status = rotator.SetAzimuth(command.azimuth_deg);
   std::string rest = "set " + Degrees(command.azimuth_deg);
   if (command.limited) rest += " (limit)";

@@ -16,19 +16,19 @@ struct FollowRequest {
   std::optional<RunHost::Date> date;  // a fixed day; else each turn's own UT day
   int every_minutes = 2;
   bool once = false;
-  bool dry_run = false;  // lines only, no rotator
-  int model = 0;         // Hamlib's rotator model
-  std::string port;      // its port, as --rotator gave it
-  std::string rotator_text;  // --rotator's value, for messages
+  bool dry_run = false;        // lines only, no rotator
+  int model = 0;               // Hamlib's rotator model
+  std::string port;            // its port, as --rotator gave it
+  std::string rotator_text;    // --rotator's value, for messages
   double reach_seconds = 120;  // time the rotator has to arrive
   double tolerance_deg = 1.5;  // read back this close counts as arrived
 };
 
 // Where one turn points, for a moment UT.
 struct FollowAim {
-  std::string time;             // "YYYY-MM-DD hh:mm"
-  std::optional<int> axis_deg;  // best-direction axis 0-179; none with the radiant down
-  double azimuth_deg = 0;       // compass direction of the axis's end toward the DX side
+  std::string time;                     // "YYYY-MM-DD hh:mm"
+  std::optional<int> axis_deg;          // best-direction axis 0-179; none with the radiant down
+  double azimuth_deg = 0;               // compass direction of the axis's end toward the DX side
   std::optional<long long> efficiency;  // percent along that direction; none with the radiant down
 };
 
@@ -42,4 +42,3 @@ FollowAim AimAt(const FollowRequest& request, UtcSeconds moment);
 // exit status: 0, or 1 when a --once turn could not reach the rotator.
 int Follow(const FollowRequest& request, StationHost& host, const std::function<void(const std::string&)>& out,
            const std::function<void(const std::string&)>& err);
-

@@ -169,7 +169,8 @@ bool Apply(std::string_view name, const std::string& value, Options& o, std::str
 bool TakesValue(std::string_view name) {
   for (const TextOption& option : kTextOptions)
     if (name == option.name) return true;
-  for (std::string_view n : {"--shower", "--year", "--best-direction-table", "--color", "--format", "--every", "--rotator"})
+  for (std::string_view n :
+       {"--shower", "--year", "--best-direction-table", "--color", "--format", "--every", "--rotator"})
     if (name == n) return true;
   return false;
 }
@@ -215,8 +216,9 @@ bool CheckCombination(const Options& o, std::string& error) {
   }
   if (o.follow) {
     if (planner || o.peaks || o.graph || o.axis_table || o.both_ends || o.tz || o.format != OutputFormat::kText) {
-      error = "--follow turns the rotator now: it takes no --from, --to, --peaks, --graph, "
-              "--best-direction-table, --both-ends, --tz or --format";
+      error =
+          "--follow turns the rotator now: it takes no --from, --to, --peaks, --graph, "
+          "--best-direction-table, --both-ends, --tz or --format";
       return false;
     }
     if (!o.rotator && !o.dry_run) {

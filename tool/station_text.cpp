@@ -100,4 +100,3 @@ std::string StationPlanText(const DayRun& first, const std::vector<PlanLine>& li
   }
   return out;
 }
-

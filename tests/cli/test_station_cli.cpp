@@ -47,13 +47,18 @@ TEST(StationOptions, BadInputNamesTheOptionAndValueAndSendsNothing) {
     std::vector<std::string> args;
     std::string says;
   } cases[] = {
-      {"unknown rotator model", {"--follow", "--home", "JN58KH", "--dx", "IO91WM", "--rotator", "99999"},
+      {"unknown rotator model",
+       {"--follow", "--home", "JN58KH", "--dx", "IO91WM", "--rotator", "99999"},
        "--rotator: '99999' is not a rotator model"},
-      {"port not a number", {"--follow", "--home", "JN58KH", "--dx", "IO91WM", "--rotator", "2:localhost:rot"},
+      {"port not a number",
+       {"--follow", "--home", "JN58KH", "--dx", "IO91WM", "--rotator", "2:localhost:rot"},
        "--rotator: '2:localhost:rot' has a port 'rot' that is not a number"},
-      {"no model", {"--follow", "--home", "JN58KH", "--dx", "IO91WM", "--rotator", "rotctld"},
+      {"no model",
+       {"--follow", "--home", "JN58KH", "--dx", "IO91WM", "--rotator", "rotctld"},
        "--rotator: 'rotctld' does not start with a rotator model number"},
-      {"unknown zone", {"--date", "2026-08-12", "--tz", "Europe/Atlantis"}, "--tz: 'Europe/Atlantis' is not a time zone"},
+      {"unknown zone",
+       {"--date", "2026-08-12", "--tz", "Europe/Atlantis"},
+       "--tz: 'Europe/Atlantis' is not a time zone"},
       {"follow without a path", {"--follow", "--dry-run", "--dx", "IO91WM"}, "--follow: no home locator"},
       {"follow without a rotator", {"--follow", "--home", "JN58KH", "--dx", "IO91WM"}, "--follow turns a rotator"},
       {"every out of range", {"--follow", "--dry-run", "--every", "0"}, "--every: '0' is not a number of minutes"},
@@ -150,8 +155,9 @@ TEST(StationOptions, LocalTimeFollowsDaylightSavingAndLeavesUtAlone) {
 TEST(StationOptions, CtrlCStopsTheFollowingCleanly) {
   // SIGINT after two seconds, as Ctrl+C sends it; the tool would otherwise
   // wait for its next turn.
-  const Result r = Tool({"--follow", "--dry-run", "--home", "JN58KH", "--dx", "IO91WM", "--date", "2026-08-12", "--every", "60"},
-                        "timeout --preserve-status -s INT 2 ");
+  const Result r =
+      Tool({"--follow", "--dry-run", "--home", "JN58KH", "--dx", "IO91WM", "--date", "2026-08-12", "--every", "60"},
+           "timeout --preserve-status -s INT 2 ");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find(" UT  axis "), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << "one turn only: " << r.out;

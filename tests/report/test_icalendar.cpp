@@ -25,7 +25,9 @@ TEST(FoldCalendarLine, Folds75OctetsWithoutSplittingACharacter) {
   EXPECT_EQ(FoldCalendarLine(std::string(76, 'a')), std::string(75, 'a') + "\r\n a\r\n");
   // 74 octets then a two-octet degree sign: the sign goes whole to the next line.
   const std::string line = std::string(74, 'a') + "\xC2\xB0" + "b";
-  EXPECT_EQ(FoldCalendarLine(line), std::string(74, 'a') + "\r\n \xC2\xB0" "b\r\n");
+  EXPECT_EQ(FoldCalendarLine(line), std::string(74, 'a') +
+                                        "\r\n \xC2\xB0"
+                                        "b\r\n");
   // Every physical line is at most 75 octets, the blank included.
   const std::string folded = FoldCalendarLine(std::string(300, 'x'));
   std::size_t start = 0;

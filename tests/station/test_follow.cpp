@@ -17,9 +17,9 @@
 #include <thread>
 #include <vector>
 
-#include "tool/follow.h"
 #include "station/aim.h"
 #include "station/native_station_host.h"
+#include "tool/follow.h"
 
 extern char** environ;
 
@@ -145,8 +145,9 @@ struct FollowRun {
 FollowRun FollowWith(TestClockHost& host, const FollowRequest& request) {
   FollowRun run;
   host.TurnedAll();
-  run.status = Follow(request, host, [&](const std::string& line) { run.lines.push_back(line); },
-                      [&](const std::string& text) { run.err += text; });
+  run.status = Follow(
+      request, host, [&](const std::string& line) { run.lines.push_back(line); },
+      [&](const std::string& text) { run.err += text; });
   return run;
 }
 
@@ -203,7 +204,8 @@ TEST(Follow, UnreachableRotatorIsToldOnceAndTriedAgainWithGrowingPauses) {
   host.TurnedAll();
   std::string err;
   std::vector<std::string> lines;
-  Follow(request, host, [&](const std::string& l) { lines.push_back(l); }, [&](const std::string& e) { err += e; });
+  Follow(
+      request, host, [&](const std::string& l) { lines.push_back(l); }, [&](const std::string& e) { err += e; });
   EXPECT_TRUE(lines.empty());
   const auto first = err.find("cannot reach 2:127.0.0.1:");
   ASSERT_NE(first, std::string::npos) << err;
@@ -219,7 +221,8 @@ TEST(Follow, OnceAgainstNoRotatorFailsWithoutWaiting) {
   request.once = true;
   TestClockHost host(Moments({0}));
   std::string err;
-  const int status = Follow(request, host, [](const std::string&) {}, [&](const std::string& e) { err += e; });
+  const int status = Follow(
+      request, host, [](const std::string&) {}, [&](const std::string& e) { err += e; });
   EXPECT_EQ(status, 1);
   EXPECT_TRUE(host.waits.empty());
   EXPECT_NE(err.find("IO error"), std::string::npos) << err;

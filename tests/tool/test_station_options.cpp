@@ -87,8 +87,8 @@ TEST(StationOptions, AFrontEndWithoutAStationRefusesThem) {
 }
 
 TEST(StationOptions, TheCalendarsStampIsTheHostsClock) {
-  const std::vector<std::string> args = {"--home", "JN58KH", "--dx", "IO91WM", "--from", "2026-08-12",
-                                         "--to",   "2026-08-12", "--format", "ics"};
+  const std::vector<std::string> args = {"--home",     "JN58KH", "--dx",       "IO91WM",   "--from",
+                                         "2026-08-12", "--to",   "2026-08-12", "--format", "ics"};
   StationHostWithClock with_clock;
   const Result a = Report(args, with_clock);
   ASSERT_EQ(a.status, 0) << a.err;
