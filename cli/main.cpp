@@ -14,6 +14,7 @@
 #include "cli/graph_picture.h"
 #include "cli/season_picture.h"
 #include "core/convert.h"
+#include "station/native_station_host.h"
 #include "tool/options.h"
 #include "tool/run_report.h"
 #include "tool/system_host.h"
@@ -52,6 +53,10 @@ class NativeHost : public SystemToolHost {
   bool WriteSeasonPicture(const std::string& path, const SeasonGraph& graph, std::string& error) override {
     return ::WriteSeasonPicture(path, graph, error);
   }
+  StationHost* Station() override { return &station_; }
+
+ private:
+  NativeStationHost station_;  // Hamlib, the system's zones, Ctrl+C
 };
 
 }  // namespace

@@ -90,3 +90,13 @@ void ComputeGraphColumn(GraphColumnBands& bands) {
   // The last efficiency formed, at 180°.
   State.Efficiency = ScatterEfficiency(el, az, table.direction[kGraphDirections - 1]);
 }
+
+BestDirectionStep BestDirectionStepAt(long long minute) {
+  // The steps' hours carry the rounding of their sum: a step a hair short of
+  // a whole minute counts as on it.
+  State.Hour = 0;
+  while (State.Hour * 60 < static_cast<double>(minute) - 1e-6 && State.Hour + kBestDirectionStep <= 24)
+    State.Hour += kBestDirectionStep;
+  PlaceRadiant();
+  return {State.Hour, BestDirection(State.RadiantAz)};
+}

@@ -98,3 +98,15 @@ void ForEachBestDirectionStep(Visit&& visit) {
     State.Hour += kBestDirectionStep;
   }
 }
+
+// The best-direction line's step at or just after `minute` of the run's day,
+// as the line reaches it (the same sum of kBestDirectionStep), with the
+// radiant placed there.
+// Given: minute, minutes UT from 0h, 0 to 1439.
+// Returns: the step's hour and its antenna axis, whole degrees 0 to 179.
+// Leaves: Hour and the radiant step's members of that step.
+struct BestDirectionStep {
+  double hour;
+  int axis_deg;
+};
+BestDirectionStep BestDirectionStepAt(long long minute);
