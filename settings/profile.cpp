@@ -367,22 +367,6 @@ bool ProfileReplace(const std::string& path, std::string_view text, const std::s
   return settings_fs::ReplaceFileWith(target, text, g_commit_hook);
 }
 
-ProfileState InspectProfile(const std::string& path) {
-  std::string bytes;
-  switch (ReadOurs(path, bytes)) {
-    case settings_fs::ReadResult::kRead:
-      return ProfileState::kOurs;
-    case settings_fs::ReadResult::kMissing:
-      return ProfileState::kMissing;
-    case settings_fs::ReadResult::kTooLarge:
-    case settings_fs::ReadResult::kNotRegular:
-      return ProfileState::kNotOurs;
-    case settings_fs::ReadResult::kFailed:
-      break;
-  }
-  return ProfileState::kUnreadable;
-}
-
 ProfileState ReadProfileText(const std::string& path, std::string& text) {
   std::string bytes;
   switch (ReadOurs(path, bytes)) {
@@ -398,6 +382,11 @@ ProfileState ReadProfileText(const std::string& path, std::string& text) {
       break;
   }
   return ProfileState::kUnreadable;
+}
+
+ProfileState InspectProfile(const std::string& path) {
+  std::string text;
+  return ReadProfileText(path, text);
 }
 
 void RemoveStaleProfileTemporaries(const std::string& path) {
