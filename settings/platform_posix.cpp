@@ -247,6 +247,8 @@ std::string ProgramFolder() {
   return slash == 0 ? "/" : exe.substr(0, slash);
 }
 
+std::string UserSettingsFolder() { return {}; }
+
 }  // namespace settings_fs
 
 #endif  // !_WIN32

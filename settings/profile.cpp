@@ -119,7 +119,9 @@ Decoded Decode(std::string_view bytes) {
   d.encoding = le ? Encoding::kUtf16Le : Encoding::kUtf16Be;
   bytes.remove_prefix(2);
   if (bytes.size() % 2 != 0) {
-    d.odd_byte = bytes.substr(bytes.size() - 1);
+    // One char assigned, not a one-byte substring: GCC 12 at -O3 takes the
+    // latter for an overlapping copy (-Wrestrict).
+    d.odd_byte.assign(1, bytes.back());
     bytes.remove_suffix(1);
   }
   d.text.reserve(bytes.size());

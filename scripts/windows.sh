@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# RADEFF for 64-bit Windows, built on Debian 12 and tested under Wine.
+#   scripts/windows.sh            cross tools, static Qt (cached), RADEFF in
+#                                 build-windows/, its tests under Wine, packages
+#   scripts/windows.sh --qt       only the cross tools and the static Qt
+#   scripts/windows.sh --test     the test command's part: the Qt-free suites
+#                                 under Wine always; the Qt ones only when the
+#                                 static Qt is already in the cache
+# The static Qt is built once from Debian's own qt6-base source into
+# ${XDG_CACHE_HOME:-~/.cache}/radeff/, in a folder named by a key of the
+# source's checksum, the recipe in windows/ and the compiler's version.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+
+mode=all
+case "${1:-}" in
+  --qt | --test) mode=${1#--}; shift ;;
+  "") ;;
+  *) echo "usage: scripts/windows.sh [--qt | --test]" >&2; exit 2 ;;
+esac
+
+say() { printf '== windows: %s\n' "$*"; }
+SUDO=""
+[[ $(id -u) -ne 0 ]] && SUDO="sudo"
+APT=(-o DPkg::Lock::Timeout=600)
+
+# The cross compiler (POSIX threads), Wine with its 64-bit loader, NSIS,
+# and the fonts a new Wine prefix lacks (Tahoma, and Liberation for Arial
+# and Courier New). The Linux Qt is the static Qt's host Qt (moc, rcc, uic).
+TOOLS=(
+  g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis fonts-wine
+  fonts-liberation xvfb xauth dpkg-dev cmake ninja-build ccache zip unzip
+  qt6-base-dev qt6-base-dev-tools imagemagick
+)
+install_tools() {
+  local missing=() p
+  for p in "${TOOLS[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  ((${#missing[@]})) || return 0
+  say "installing ${missing[*]}"
+  $SUDO apt-get "${APT[@]}" update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get "${APT[@]}" install -y -qq --no-install-recommends \
+    "${missing[@]}" >/dev/null
+}
+
+# apt-get source needs a deb-src entry: one that mirrors the machine's own
+# Debian entry (same mirror, suites and components) is added when none is there.
+add_deb_src() {
+  if grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    return 0
+  fi
+  local entry
+  if [[ -f /etc/apt/sources.list.d/debian.sources ]]; then
+    # The first stanza of the deb822 file, its type changed.
+    entry=$(awk 'BEGIN{RS=""} NR==1' /etc/apt/sources.list.d/debian.sources |
+      sed -e 's/^Types:.*/Types: deb-src/' -e '/^#/d')
+    say "adding a deb-src entry beside debian.sources"
+    printf '%s\n' "$entry" | $SUDO tee /etc/apt/sources.list.d/radeff-debian-src.sources >/dev/null
+  else
+    entry=$(grep -m1 -E '^deb .*debian' /etc/apt/sources.list)
+    say "adding a deb-src entry beside sources.list"
+    printf '%s\n' "${entry/#deb /deb-src }" | $SUDO tee /etc/apt/sources.list.d/radeff-debian-src.list >/dev/null
+  fi
+  $SUDO apt-get "${APT[@]}" update -qq
+}
+
+CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/radeff"
+JOBS=$(nproc)
+
+# The static Qt's folder: its name holds a key of everything that shapes it.
+qt_dir() {
+  local dsc key
+  dsc=$(apt-get source --print-uris qt6-base 2>/dev/null | awk '/\.dsc/ {print $4 ":" $3}' | head -1)
+  [[ -n $dsc ]] || { echo "no qt6-base source known to apt" >&2; return 1; }
+  key=$( {
+    echo "$dsc"
+    cat windows/mingw-w64.cmake windows/qt/*
+    x86_64-w64-mingw32-g++-posix --version | head -1
+    dpkg-query -W -f='${Version}\n' qt6-base-dev
+  } | sha256sum | cut -c1-16)
+  echo "$CACHE/qt-6.4.2-win64-$key"
+}
+
+# Builds the static Qt into $QT (once: a finished one is reused).
+build_qt() {
+  if [[ -f $QT/complete ]]; then
+    say "static Qt from the cache: $QT"
+    return 0
+  fi
+  mkdir -p "$CACHE"
+  # Two runs at once: the second waits for the first's Qt.
+  exec 9>"$CACHE/qt.lock"
+  flock 9
+  if [[ -f $QT/complete ]]; then flock -u 9; return 0; fi
+  say "building the static Qt into $QT (about an hour of CPU time)"
+  rm -rf "$QT" "$QT.build"
+  mkdir -p "$QT" "$QT.build/source"
+  cp windows/mingw-w64.cmake "$QT/"
+  (cd "$QT.build/source" && apt-get source -qq qt6-base) >"$QT/source.log" 2>&1
+  local src
+  src=$(find "$QT.build/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
+  for p in windows/qt/*.patch; do
+    (cd "$src" && patch -s -p1) <"$p"
+  done
+  {
+    echo "Qt 6.4.2 (qtbase), built static for 64-bit Windows from Debian's source package:"
+    (cd "$QT.build/source" && ls -1 ./*.dsc ./*.tar.* | sed 's|^\./|  |' && sha256sum ./*.dsc ./*.tar.* | sed 's|  \./|  |')
+    echo "Debian's source is Qt's release without SQLite, IAccessible2 and Wintab."
+    echo "Changed by RADEFF's recipe (windows/qt/ in its source):"
+    for p in windows/qt/*.patch; do sed -n '2,/^---/p' "$p" | sed -e '$d' -e 's/^# /  /'; done
+    echo "Configured with:"
+    sed -n '/^exec /,/^ *-- /p' windows/qt/configure.sh | sed 's/^/  /'
+  } >"$QT/SOURCE.txt"
+  cp "$src/LICENSES/LGPL-3.0-only.txt" "$QT/LICENSE.LGPL3.txt" 2>/dev/null || true
+  cp "$src/LICENSES/GPL-3.0-only.txt" "$QT/LICENSE.GPL3.txt" 2>/dev/null || true
+  mkdir -p "$QT.build/build"
+  (cd "$QT.build/build" && nice -n 10 "$ROOT/windows/qt/configure.sh" "$src" "$QT/prefix" "$QT/mingw-w64.cmake") \
+    >"$QT/build.log" 2>&1 || { echo "Qt's configure failed: $QT/build.log" >&2; return 1; }
+  say "Qt configured; building (progress every 50 steps)"
+  if ! nice -n 10 cmake --build "$QT.build/build" --parallel "$JOBS" 2>&1 | tee -a "$QT/build.log" |
+    awk -F'[][/]' '/^\[[0-9]+\/[0-9]+\]/ { if ($2 % 50 == 0) { printf "   Qt %s/%s\n", $2, $3; fflush() } }'; then
+    echo "Qt's build failed: $QT/build.log" >&2
+    return 1
+  fi
+  nice -n 10 cmake --install "$QT.build/build" >>"$QT/build.log" 2>&1
+  rm -rf "$QT.build"
+  touch "$QT/complete"
+  flock -u 9
+  say "static Qt ready: $(du -sh "$QT/prefix" | cut -f1)"
+}
+
+install_tools
+add_deb_src
+QT=$(qt_dir)
+if [[ $mode == qt ]]; then
+  build_qt
+  exit 0
+fi
