@@ -23,6 +23,7 @@ step() {
 # A build that fails leaves nothing to test: that stops the run at once.
 scripts/setup.sh build -DRADEFF_BENCHMARKS=ON -DRADEFF_WERROR=ON
 step "tests" ctest --test-dir build --output-on-failure -j "$JOBS"
+step "Windows suites under Wine" scripts/windows.sh --test
 
 # A folder left from an earlier run is configured anew, as on a fresh clone.
 rm -rf build-release

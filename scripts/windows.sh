@@ -132,10 +132,45 @@ build_qt() {
   say "static Qt ready: $(du -sh "$QT/prefix" | cut -f1)"
 }
 
+# Objects cached by content, not by folder: another clone reuses them.
+export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1
+OUT=build-windows
+
+# The Qt-free part (core, report, catalogue, the settings file's reader and
+# writer, the report tool's text path) with its tests: needs no Qt for Windows.
+build_qt_free() {
+  say "building the Qt-free part for Windows in $OUT/qt-free"
+  cmake -S . -B "$OUT/qt-free" -G Ninja -DCMAKE_TOOLCHAIN_FILE=windows/mingw-w64.cmake \
+    -DCMAKE_BUILD_TYPE=Release -DRADEFF_QT=OFF -DRADEFF_WERROR=ON >"$OUT/qt-free.log" 2>&1 ||
+    { cat "$OUT/qt-free.log" >&2; return 1; }
+  # Test discovery runs each test program under Wine: the first run makes the
+  # prefix (about 15 s).
+  nice -n 10 cmake --build "$OUT/qt-free" --parallel "$JOBS" >>"$OUT/qt-free.log" 2>&1 ||
+    { tail -40 "$OUT/qt-free.log" >&2; return 1; }
+}
+
+test_qt_free() {
+  say "running the Qt-free suites under Wine"
+  ctest --test-dir "$OUT/qt-free" --output-on-failure -j "$JOBS" --timeout 300
+}
+
 install_tools
+mkdir -p "$OUT"
+if [[ $mode == test ]]; then
+  build_qt_free
+  test_qt_free
+  # The Qt-dependent programs and suites for Windows are not built by this
+  # script yet: the test command runs none of them, cached Qt or not.
+  echo "Windows: the Qt-free suites ran under Wine; the Qt-dependent ones are not part of the Windows build yet"
+  exit 0
+fi
 add_deb_src
 QT=$(qt_dir)
 if [[ $mode == qt ]]; then
   build_qt
   exit 0
 fi
+build_qt_free
+test_qt_free
+build_qt
+say "done: the Qt-free suites passed under Wine; static Qt in $QT/prefix"

@@ -45,4 +45,7 @@ REG
   flock -u 8
   exec 8>&-
 fi
+# One Wine server for a run of many short programs (ctest): it stays 20 s
+# after the last one ends, instead of starting anew for each (seconds).
+"$(dirname "$WINE")/wineserver" -p20 2>/dev/null || true
 exec "$WINE" "$@"
