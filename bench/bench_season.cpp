@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli/season.h"
+#include "planner/season.h"
 #include "core/showers.h"
 #include "core/sidereal.h"
 #include "core/state.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "cli/graph_picture.h"
-#include "cli/platform.h"
+#include "platform/platform.h"
 
 // Where the helper lies relative to this program's folder once installed
 // (bin/ to libexec/radeff/); set by the build.
@@ -34,7 +34,7 @@ void AskForHugePages() {
 }  // namespace
 
 std::string HandOverPictureRequest(char** argv) {
-  const std::string folder = ToolFolder();
+  const std::string folder = platform::ToolFolder();
   if (folder.empty()) return "cannot find the folder of this program";
   // Beside this program in the build tree, in libexec once installed. Only a
   // helper that is not there sends the search on; any other failure to start

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "cli/season.h"
+#include "planner/season.h"
 
 // Writes the graph to `path` as PNG, through a temporary file beside it that
 // replaces the target only when complete. Returns false with a message in

@@ -383,6 +383,23 @@ ProfileState InspectProfile(const std::string& path) {
   return ProfileState::kUnreadable;
 }
 
+ProfileState ReadProfileText(const std::string& path, std::string& text) {
+  std::string bytes;
+  switch (ReadOurs(path, bytes)) {
+    case settings_fs::ReadResult::kRead:
+      text = Decode(bytes).text;
+      return ProfileState::kOurs;
+    case settings_fs::ReadResult::kMissing:
+      return ProfileState::kMissing;
+    case settings_fs::ReadResult::kTooLarge:
+    case settings_fs::ReadResult::kNotRegular:
+      return ProfileState::kNotOurs;
+    case settings_fs::ReadResult::kFailed:
+      break;
+  }
+  return ProfileState::kUnreadable;
+}
+
 void RemoveStaleProfileTemporaries(const std::string& path) {
   settings_fs::RemoveStaleTemporaries(settings_fs::ResolveLinks(path));
 }

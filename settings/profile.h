@@ -80,6 +80,12 @@ enum class ProfileState {
 };
 ProfileState InspectProfile(const std::string& path);
 
+// The text of the file at `path` as the reads see it (UTF-8 for a file with
+// a byte-order mark), for a reader that only looks keys up (ProfileLookup):
+// `text` is set only for ProfileState::kOurs. Never blocks; a file that is
+// not ours is noticed on stderr as for every read.
+ProfileState ReadProfileText(const std::string& path, std::string& text);
+
 // Removes the temporary files that writers killed mid-write left beside the
 // file at `path` (or beside the file a link there points to).
 void RemoveStaleProfileTemporaries(const std::string& path);

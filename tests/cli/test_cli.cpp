@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "core/program.h"
 #include "core/run.h"
 #include "core/showers.h"
 #include "core/sidereal.h"
@@ -705,3 +708,141 @@ TEST(CliDataShower, ActiveOnTheCalendarsDays) {
 }
 
 }  // namespace
+
+// --- Odd files: the tool reads only regular files of a sane size -----------
+
+// A copy of the tool in a folder of its own, so that a settings file beside
+// it touches no other test; the shipped shower file beside it.
+class OddFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = ::testing::TempDir() + "radeff_odd_" + std::to_string(::getpid());
+    ASSERT_EQ(std::system(("rm -rf '" + dir_ + "' && mkdir -p '" + dir_ + "/config/RADEFF' '" + dir_ +
+                           "/home' && cp '" RADEFF_REPORT_EXE "' '" RADEFF_SHOWER_FILE "' '" + dir_ + "/'")
+                              .c_str()),
+              0);
+  }
+  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+
+  // Runs the copy with the settings folder in config/, stopped after 10 s:
+  // a tool that blocks fails the case (status 124) instead of hanging.
+  Result Run(const std::vector<std::string>& args) {
+    const std::string out = dir_ + "/out", err = dir_ + "/err";
+    std::string command = "LC_ALL=C HOME='" + dir_ + "/home' XDG_CONFIG_HOME='" + dir_ +
+                          "/config' timeout 10 '" + dir_ + "/radeff-report'";
+    for (const auto& a : args) command += " '" + a + "'";
+    command += " >'" + out + "' 2>'" + err + "' </dev/null";
+    const int raw = std::system(command.c_str());
+    Result r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = ReadFile(out);
+    r.err = ReadFile(err);
+    return r;
+  }
+
+  std::string dir_;
+};
+
+TEST_F(OddFiles, SettingsFileIsReadOnlyWhenRegularAndOurs) {
+  const std::string beside = dir_ + "/radeff.ini", user = dir_ + "/config/RADEFF/radeff.ini";
+  const std::string saved = "[Locator]\r\nHome_Locator=JO62QM\r\nDX_Locator=IO91WM\r\n";
+  // The same text in UTF-16, little endian, with its mark: the windows read it.
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : saved) utf16 += std::string{c, '\0'};
+  const std::string defaults = std::string(program::kHomeLocator) + " - " + program::kDXLocator;
+  const struct {
+    const char* name;
+    std::string make;  // shell command that puts the odd file in place
+    const char* locators;
+    const char* notice;  // part of the settings reader's notice on stderr
+  } cases[] = {
+      {"FIFO beside the tool", "mkfifo '" + beside + "'", defaults.c_str(), "not a regular file"},
+      {"FIFO in the configuration folder", "mkfifo '" + user + "'", defaults.c_str(), "not a regular file"},
+      {"link to /dev/zero", "ln -s /dev/zero '" + user + "'", defaults.c_str(), "not a regular file"},
+      {"folder", "mkdir '" + user + "'", defaults.c_str(), "not a regular file"},
+      {"too large", "truncate -s 2M '" + user + "'", defaults.c_str(), "larger than 1 MiB"},
+      {"UTF-16 with its mark", "", "JO62QM - IO91WM", nullptr},
+      {"plain file", "", "JO62QM - IO91WM", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::system(("rm -rf '" + beside + "' '" + user + "'").c_str());
+    if (!c.make.empty()) {
+      ASSERT_EQ(std::system(c.make.c_str()), 0);
+    }
+    if (std::string(c.name) == "plain file") std::ofstream(user, std::ios::binary) << saved;
+    if (std::string(c.name) == "UTF-16 with its mark") std::ofstream(user, std::ios::binary) << utf16;
+    const Result r = Run({"--date", "2025-12-14", "--shower", "12", "--color", "never"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(SplitLines(r.out).at(1).substr(0, 15), c.locators);
+    if (c.notice) {
+      EXPECT_NE(r.err.find(c.notice), std::string::npos) << r.err;
+    } else {
+      EXPECT_EQ(r.err, "");
+    }
+    // Both locators given: the settings file is not looked at at all.
+    const Result given = Run({"--date", "2025-12-14", "--home", "JN58KH", "--dx", "JN41IW", "--color", "never"});
+    EXPECT_EQ(given.status, 0);
+    EXPECT_EQ(given.err, "");
+    EXPECT_EQ(SplitLines(given.out).at(1).substr(0, 15), "JN58KH - JN41IW");
+  }
+}
+
+TEST_F(OddFiles, ShowerFileMustBeARegularFileOfASaneSize) {
+  const std::string fifo = dir_ + "/showers.fifo", big = dir_ + "/big.csv", folder = dir_ + "/folder";
+  ASSERT_EQ(std::system(("mkfifo '" + fifo + "' && truncate -s 5M '" + big + "' && mkdir '" + folder + "'").c_str()),
+            0);
+  const struct {
+    const char* name;
+    std::string file;
+    const char* why;
+  } cases[] = {
+      {"FIFO", fifo, "not a regular file"},
+      {"/dev/zero", "/dev/zero", "not a regular file"},
+      {"folder", folder, "not a regular file"},
+      {"too large", big, "larger than 4 MiB"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--showers", c.file, "--peaks"},
+          std::vector<std::string>{"--showers", c.file, "--shower", "GEM", "--date", "2025-12-14"}}) {
+      const Result r = Run(args);
+      EXPECT_EQ(r.status, 2);
+      EXPECT_EQ(r.out, "");
+      EXPECT_EQ(r.err, "radeff-report: --showers: cannot read '" + c.file + "': " + c.why + "\n");
+    }
+  }
+  // The shipped file beside the tool is read as before.
+  EXPECT_EQ(Run({"--showers", dir_ + "/showers.csv", "--peaks", "--year", "2025"}).status, 0);
+}
+
+// A reader that has gone: the tool ends by SIGPIPE and says nothing, as a
+// filter does (`radeff-report ... | head`).
+TEST(CliOutput, ClosedPipeEndsSilentlyBySigpipe) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  ::close(fds[0]);
+  const std::string err = ::testing::TempDir() + "radeff_pipe_err_" + std::to_string(::getpid());
+  // No saved settings of the user's.
+  const std::string home = "HOME=" + TestHome();
+  char* const environment[] = {const_cast<char*>(home.c_str()), const_cast<char*>("LC_ALL=C"), nullptr};
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGPIPE, SIG_DFL);  // as a shell starts a pipeline's commands
+    const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(fds[1], STDOUT_FILENO);
+    ::dup2(e, STDERR_FILENO);
+    char* const args[] = {const_cast<char*>(RADEFF_REPORT_EXE), const_cast<char*>("--peaks"),
+                          const_cast<char*>("--year"), const_cast<char*>("2025"), nullptr};
+    ::execve(RADEFF_REPORT_EXE, args, environment);
+    ::_exit(127);
+  }
+  ::close(fds[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << status;
+  EXPECT_EQ(ReadFile(err), "");
+  std::remove(err.c_str());
+}

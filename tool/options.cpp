@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/options.h"
+#include "tool/options.h"
 
 #include <string_view>
 
@@ -168,9 +168,9 @@ bool CheckCombination(const Options& o, std::string& error) {
 
 }  // namespace
 
-bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
+bool ParseOptions(const std::vector<std::string>& arguments, Options& o, std::string& error) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view arg = arguments[i];
     if (arg == "--help" || arg == "-h") {
       o.help = true;
       continue;
@@ -196,8 +196,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     std::string value;
     if (eq != std::string_view::npos) {
       value = std::string(arg.substr(eq + 1));
-    } else if (i + 1 < argc) {
-      value = argv[++i];
+    } else if (i + 1 < arguments.size()) {
+      value = arguments[++i];
     } else {
       error = "option '" + std::string(name) + "' needs a value";
       return false;

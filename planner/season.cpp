@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/season.h"
+#include "planner/season.h"
 
 #include <algorithm>
 #include <cmath>

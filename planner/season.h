@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The report tool's engine: one day's run, the planner's days and the
+// The season planner: one day's run, the planner's days and the
 // year's peaks, all through the same calculation run as the windows.
 #pragma once
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/program.h"
 
@@ -33,8 +34,9 @@ struct Options {
   bool version = false;
 };
 
-// Reads argv. Options take their value as the next argument or after '='.
-// Returns false with a message in `error` on a usage error.
-bool ParseOptions(int argc, char** argv, Options& options, std::string& error);
+// Reads the arguments (without the program's name). Options take their value
+// as the next argument or after '='. Returns false with a message in `error`
+// on a usage error.
+bool ParseOptions(const std::vector<std::string>& arguments, Options& options, std::string& error);
 
 std::string UsageText();

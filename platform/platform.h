@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the report tool needs of the operating system, in one place: one file
+// a platform (platform_posix.cpp, platform_windows.cpp, platform_web.cpp),
+// picked by the build. Plain C++, no Qt.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/run.h"
+
+namespace platform {
+
+// The folder of the running program file, with its trailing separator; empty
+// when it cannot be found (always in a web page).
+std::string ToolFolder();
+
+// True when standard output is a terminal (never in a web page).
+bool OutputIsTerminal();
+
+// The environment variable's value, which may be empty; nullopt when it is
+// not set.
+std::optional<std::string> Environment(const char* name);
+
+// Today in the local time zone.
+RunHost::Date LocalToday();
+
+// Where the windows' settings file may lie, in the order the tool looks:
+// beside the program, then in the user's configuration folder. None in a web
+// page.
+std::vector<std::string> SettingsFilePlaces();
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The report tool in a web page (emscripten): no program file, no terminal
+// (emscripten calls its standard output one, which would bring colour codes
+// into the page), no settings file; today from the clock.
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+std::string ToolFolder() { return {}; }
+
+bool OutputIsTerminal() { return false; }
+
+std::optional<std::string> Environment(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr) return std::nullopt;
+  return std::string(value);
+}
+
+RunHost::Date LocalToday() {
+  const std::time_t now = std::time(nullptr);
+  const std::tm* local = std::localtime(&now);
+  if (local == nullptr) return {1970, 1, 1};
+  return {local->tm_year + 1900, local->tm_mon + 1, local->tm_mday};
+}
+
+std::vector<std::string> SettingsFilePlaces() { return {}; }
+
+}  // namespace platform

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The report tool's operating-system calls on Windows: wide-character calls,
+// paths handed on as UTF-8 (the settings file's calls take them so).
+#include <windows.h>
+// After windows.h.
+#include <shellapi.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <cwchar>
+
+#include "core/program.h"
+#include "platform/platform.h"
+#include "settings/platform.h"
+
+namespace platform {
+
+namespace {
+
+std::string Utf8(const wchar_t* text, int length) {
+  const int n = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+  if (n <= 0) return {};
+  std::string out(static_cast<std::size_t>(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), n, nullptr, nullptr);
+  return out;
+}
+
+std::wstring Wide(const char* text) {
+  const int n = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
+  if (n <= 0) return {};
+  std::wstring out(static_cast<std::size_t>(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text, -1, out.data(), n);
+  out.resize(static_cast<std::size_t>(n - 1));
+  return out;
+}
+
+// Standard output on a console: its text is shown as UTF-8 (the report's
+// degree signs, λ☉, the Greek of the shower names) for the run, and the
+// console's own code page is given back at the end, so that the console the
+// user typed into stays as it was. Redirected output is written as it is.
+class Utf8Console {
+ public:
+  Utf8Console() {
+    DWORD mode = 0;
+    if (!GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode)) return;
+    saved_ = GetConsoleOutputCP();
+    if (saved_ != 0 && saved_ != CP_UTF8) SetConsoleOutputCP(CP_UTF8);
+  }
+  ~Utf8Console() {
+    if (saved_ != 0 && saved_ != CP_UTF8) SetConsoleOutputCP(saved_);
+  }
+  Utf8Console(const Utf8Console&) = delete;
+  Utf8Console& operator=(const Utf8Console&) = delete;
+
+ private:
+  UINT saved_ = 0;
+};
+
+const Utf8Console g_console;
+
+}  // namespace
+
+std::string ToolFolder() {
+  std::string folder = settings_fs::ProgramFolder();
+  if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
+  return folder;
+}
+
+// A console that shows colour: Windows 10's console and Windows Terminal
+// take the colour sequences once asked to; an older console cannot, and a
+// redirected output (a file, a pipe) is no console at all.
+bool OutputIsTerminal() {
+  const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  DWORD mode = 0;
+  if (out == INVALID_HANDLE_VALUE || !GetConsoleMode(out, &mode)) return false;
+  if (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) return true;
+  return SetConsoleMode(out, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+}
+
+std::optional<std::string> Environment(const char* name) {
+  const wchar_t* value = _wgetenv(Wide(name).c_str());
+  if (value == nullptr) return std::nullopt;
+  return Utf8(value, static_cast<int>(std::wcslen(value)));
+}
+
+RunHost::Date LocalToday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_s(&local, &now);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+std::vector<std::string> SettingsFilePlaces() {
+  std::vector<std::string> places;
+  const std::string folder = ToolFolder();
+  if (!folder.empty()) places.push_back(folder + program::kIniFileName);
+  // Where the window program keeps them when its folder is not writable.
+  const std::string user = settings_fs::UserSettingsFolder();
+  if (!user.empty()) places.push_back(user + "\\RADEFF\\" + program::kIniFileName);
+  return places;
+}
+
+}  // namespace platform

@@ -1,0 +1,420 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The report tool's work, whatever its front end: the native radeff-report,
+// the web page, the tests. It runs the same start-up defaults, input checks
+// and run as the program's windows and writes the report as the results
+// window shows it.
+#include "tool/run_report.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/validation.h"
+#include "core/convert.h"
+#include "core/program.h"
+#include "core/showers.h"
+#include "core/sidereal.h"
+#include "core/state.h"
+#include "planner/season.h"
+#include "report/machine_formats.h"
+#include "report/report_sink.h"
+#include "report/report_writer.h"
+#include "settings/profile.h"
+#include "tool/options.h"
+
+namespace {
+
+constexpr int kNotWritten = kReportNotWritten;
+constexpr int kBadInput = kReportBadInput;
+constexpr int kMostDays = 366;  // of one plan
+
+// One report's outputs and host. Every write of the report is checked: a
+// full disk or a closed pipe must not pass for a report.
+class Tool {
+ public:
+  Tool(ToolOutput& out, ToolOutput& err, ToolHost& host) : out_(out), err_(err), host_(host) {}
+
+  ToolHost& Host() { return host_; }
+
+  void Out(std::string_view text) {
+    if (failed_) return;
+    if (!out_.Write(text)) failed_ = true;
+  }
+
+  void Err(std::string_view text) { err_.Write(text); }
+
+  int BadInput(std::string_view message) {
+    Err("radeff-report: " + std::string(message) + "\n");
+    return kBadInput;
+  }
+
+  // Flushes the output; exit status 1 with the reason when any write of the
+  // report failed.
+  int Finish(int status) {
+    if (!failed_ && !out_.Flush()) failed_ = true;
+    if (failed_) {
+      Err("radeff-report: cannot write the output: " + out_.WriteError() + "\n");
+      return kNotWritten;
+    }
+    return status;
+  }
+
+ private:
+  ToolOutput& out_;
+  ToolOutput& err_;
+  ToolHost& host_;
+  bool failed_ = false;
+};
+
+// Exactly "YYYY-MM-DD", a day of the Gregorian calendar.
+bool ReadDate(const std::string& text, RunHost::Date& date) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+  for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u})
+    if (text[i] < '0' || text[i] > '9') return false;
+  return ParseShortDate(text, date.year, date.month, date.day);
+}
+
+std::string NotADay(std::string_view option, const std::string& text) {
+  return std::string(option) + ": '" + text + "' is not a day (YYYY-MM-DD)";
+}
+
+bool UseColour(ColourMode mode, ToolHost& host) {
+  // An explicit --color always wins over NO_COLOR, as that convention asks.
+  if (mode == ColourMode::kAuto) return host.OutputIsTerminal() && !host.Environment("NO_COLOR");
+  return mode == ColourMode::kAlways;
+}
+
+std::string HtmlPage(const ReportRecord& report, const std::optional<std::string>& caption) {
+  std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+                     EscapeHtml(program::Caption(program::kVersion)) +
+                     "</title>\n<style>\n"
+                     "body { background: #ffffff; color: #000000; }\n"
+                     "pre { font-family: \"Courier New\", Courier, monospace; font-size: 9.75pt; font-weight: bold; }\n"
+                     "p.inactive { color: #ff0000; font-family: sans-serif; font-size: 13.5pt; font-weight: bold; "
+                     "white-space: pre; }\n"
+                     "</style>\n</head>\n<body>\n"
+                     // A line end right after <pre> is dropped by the parser; this one keeps
+                     // the report's own first, empty line.
+                     "<pre>\n" +
+                     RenderHtmlPre(report.Pieces()) + "</pre>\n";
+  if (caption) page += "<p class=\"inactive\">" + EscapeHtml(*caption) + "</p>\n";
+  return page + "</body>\n</html>\n";
+}
+
+std::string TextOutput(const ReportRecord& report, const std::optional<std::string>& caption, bool colour) {
+  std::string out = colour ? RenderAnsi(report.Pieces()) : RenderPlain(report.Pieces());
+  if (caption) out += colour ? "\x1b[31m" + *caption + "\x1b[0m\n" : *caption + "\n";
+  return out;
+}
+
+class NoList : public ShowerListHost {
+ public:
+  void ClearShowers() override {}
+  void AppendShower(const std::string&) override {}
+  void SetShowerIndex(int) override {}
+  int CalendarMonth() override { return 1; }
+};
+
+std::string Help() {
+  NoList list;
+  LoadCatalogue(list);
+  std::string text = UsageText() + "\nShowers:\n";
+  for (int i = State.ShowerText.LBound(); i <= State.ShowerText.UBound(); ++i) {
+    text += (i < 10 ? "   " : "  ") + std::to_string(i) + "  " + State.ShowerText(i) + "\n";
+  }
+  return text;
+}
+
+bool LoadShowers(const Options& o, ToolHost& host, std::vector<Shower>& showers, std::string& file,
+                 std::string& error) {
+  file = o.showers_file ? *o.showers_file : host.DefaultShowerFile();
+  // Only a regular file of a sane size: a FIFO or a device would block the
+  // tool or feed it without end.
+  std::string text, why;
+  if (!host.ReadFile(file, kMaxShowerFileBytes, text, why)) {
+    error = (o.showers_file ? "--showers: " : "the shower file: ") + std::string("cannot read '") + file + "': " + why;
+    return false;
+  }
+  return ParseShowerFile(text, file, showers, error);
+}
+
+// Why a run's input check failed, naming the option (or the settings file)
+// that gave the value.
+struct Given {
+  std::string home, dx;
+  std::string home_from, dx_from;  // "--home" or "the saved home locator"
+};
+
+std::string Describe(std::string_view fault, const Given& g, const Options& o) {
+  if (fault == InputMessage::kHomeLocator) return g.home_from + ": '" + g.home + "' is not a locator";
+  if (fault == InputMessage::kDXLocator) return g.dx_from + ": '" + g.dx + "' is not a locator";
+  if (fault == InputMessage::kRightAscension)
+    return "--ra: '" + o.ra.value_or(program::kOwnShowerRA) + "' is not a right ascension (hh:mm)";
+  if (fault == InputMessage::kDeclination)
+    return "--dec: '" + o.dec.value_or("") + "' is not a declination (-90 to 90 degrees)";
+  return std::string(fault);
+}
+
+int FailedCheck(Tool& tool, std::string_view fault, const Given& g, const Options& o) {
+  tool.Err("radeff-report: " + Describe(fault, g, o) + "\n" + std::string(fault) + "\n");
+  return kBadInput;
+}
+
+std::string PlanText(const DayRun& first, const std::vector<PlanLine>& lines, bool colour) {
+  const PathNumbers& p = first.numbers.path;
+  std::string out = p.home + " - " + p.dx + "   QRB = " + std::to_string(p.qrb_km) +
+                    " km   QTF = " + std::to_string(p.qtf_deg) + "°   " + first.numbers.shower + "\n\n";
+  out += "Date        Active  GMT  Eff%  Beam  Hours at 50 % or more\n";
+  for (const PlanLine& l : lines) {
+    char buf[96];
+    if (l.best_hour) {
+      std::snprintf(buf, sizeof buf, "%s  %-6s   %02lld  %4lld  %3d°  ", l.date.c_str(), l.active ? "yes" : "no",
+                    *l.best_hour, *l.best_efficiency, *l.best_direction_deg);
+    } else {
+      // The radiant stays below the horizon all day.
+      std::snprintf(buf, sizeof buf, "%s  %-6s   --    --    --  ", l.date.c_str(), l.active ? "yes" : "no");
+    }
+    std::string hours;
+    for (std::size_t i = 0; i < l.good_hours.size(); ++i) {
+      char h[8];
+      std::snprintf(h, sizeof h, "%s%02lld", i ? " " : "", l.good_hours[i]);
+      hours += h;
+    }
+    if (colour && !hours.empty()) hours = "\x1b[35m" + hours + "\x1b[0m";
+    std::string line = std::string(buf) + hours;
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    out += line + "\n";
+  }
+  return out;
+}
+
+std::string PeaksText(int year, const std::vector<PeakLine>& peaks, bool colour) {
+  const bool path = !peaks.empty() && peaks.front().with_path;
+  std::string out = "Shower peaks " + std::to_string(year) + ", time UT, solar longitude J2000\n\n";
+  out += "Date        UT     λ☉      Code  ZHR    R.A.    Dec";
+  out += path ? "  Eff%  Name                        Best hours GMT\n" : "  Name\n";
+  for (const PeakLine& p : peaks) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "%s  %s  %6.2f  %-4s  %3s  %6.1f  %+5.1f  ", p.date.c_str(), p.time.c_str(),
+                  p.lambda, p.code.c_str(), p.zhr.c_str(), p.ra_deg, p.dec_deg);
+    std::string line = buf;
+    if (path) {
+      const std::string eff = p.peak_hour_efficiency ? std::to_string(*p.peak_hour_efficiency) : "--";
+      line += std::string(eff.size() < 4 ? 4 - eff.size() : 0, ' ') + eff + "  ";
+      std::string name = p.name;
+      // Pad by characters, not bytes: names hold Greek letters.
+      std::size_t shown = 0;
+      for (unsigned char c : name) shown += (c & 0xC0) != 0x80;
+      if (shown < 28) name += std::string(28 - shown, ' ');
+      std::string hours;
+      for (std::size_t i = 0; i < p.best_hours.size(); ++i) {
+        char h[8];
+        std::snprintf(h, sizeof h, "%s%02lld", i ? " " : "", p.best_hours[i]);
+        hours += h;
+      }
+      if (colour && !hours.empty() && p.peak_hour_efficiency) hours = "\x1b[35m" + hours + "\x1b[0m";
+      line += name + hours;
+    } else {
+      line += p.name;
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    out += line + "\n";
+  }
+  return out;
+}
+
+std::string AxisText(const DayNumbers& day, int minutes, const std::vector<AxisRow>& rows) {
+  std::string out = day.path.home + " - " + day.path.dx + "   " + day.shower + "   " + day.date + "\n" +
+                    "Best antenna axis every " + std::to_string(minutes) + " min, time UT\n\nUT      Axis   EL\n";
+  for (const AxisRow& r : rows) {
+    char buf[48];
+    if (r.axis_deg)
+      std::snprintf(buf, sizeof buf, "%s   %3d°  %3lld°\n", r.time.c_str(), *r.axis_deg, r.elevation_deg);
+    else  // the radiant is below the horizon: nothing to turn to
+      std::snprintf(buf, sizeof buf, "%s    --   %3lld°\n", r.time.c_str(), r.elevation_deg);
+    out += buf;
+  }
+  return out;
+}
+
+// The locators the windows last saved, blanks and line ends around them
+// removed; the settings file is looked at only when an option is missing.
+struct SavedLocators {
+  std::optional<std::string> home, dx;
+};
+
+std::optional<std::string> Trimmed(std::optional<std::string> value) {
+  if (!value) return value;
+  const auto first = value->find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return std::nullopt;
+  const auto last = value->find_last_not_of(" \t\r\n");
+  return value->substr(first, last - first + 1);
+}
+
+SavedLocators ReadSavedLocators(const Options& o, ToolHost& host) {
+  if (o.home && o.dx) return {};
+  const std::optional<std::string> text = host.SavedSettingsText();
+  if (!text) return {};
+  // The windows once wrote the DX locator with a line end of its own.
+  return {Trimmed(ProfileLookup(*text, "Locator", "Home_Locator")),
+          Trimmed(ProfileLookup(*text, "Locator", "DX_Locator"))};
+}
+
+int Run(const Options& o, Tool& tool) {
+  ToolHost& host = tool.Host();
+  // Locators: the options, else the saved settings, else the defaults.
+  const SavedLocators saved = ReadSavedLocators(o, host);
+  Given given;
+  given.home = o.home ? *o.home : saved.home.value_or(program::kHomeLocator);
+  given.dx = o.dx ? *o.dx : saved.dx.value_or(program::kDXLocator);
+  given.home_from = o.home || !saved.home ? "--home" : "the saved home locator";
+  given.dx_from = o.dx || !saved.dx ? "--dx" : "the saved DX locator";
+
+  std::vector<Shower> showers;
+  std::string shower_file;
+  const bool need_showers = o.peaks || o.shower_key || o.showers_file;
+  if (need_showers) {
+    std::string error;
+    if (!LoadShowers(o, host, showers, shower_file, error)) return tool.BadInput(error);
+  }
+
+  DayInput input;
+  input.home = given.home;
+  input.dx = given.dx;
+  input.row = o.shower.value_or(0);
+  input.ra = o.ra;
+  input.dec = o.dec;
+  if (o.shower_key) {
+    input.shower = FindShower(showers, *o.shower_key);
+    if (!input.shower)
+      return tool.BadInput("--shower: '" + *o.shower_key + "' is neither a catalogue row (1 to 14) nor a shower of '" +
+                      shower_file + "'\nTry 'radeff-report --help'.");
+  }
+  const bool colour = o.format == OutputFormat::kText && UseColour(o.colour, host);
+
+  if (o.peaks) {
+    const int year = o.year.value_or(host.Today().year);
+    const bool path = o.home || o.dx;
+    if (path) {
+      if (const auto fault = FirstInputFault({true, input.home, input.dx, "00:00", "0"}))
+        return FailedCheck(tool, *fault, given, o);
+    }
+    const std::vector<PeakLine> peaks = YearPeaks(showers, year, path ? &input : nullptr);
+    if (o.format == OutputFormat::kCsv)
+      tool.Out(PeaksCsv(peaks));
+    else if (o.format == OutputFormat::kJson)
+      tool.Out(PeaksJson(year, peaks));
+    else
+      tool.Out(PeaksText(year, peaks, colour));
+    return tool.Finish(0);
+  }
+
+  if (o.from) {
+    RunHost::Date from{}, to{};
+    if (!ReadDate(*o.from, from)) return tool.BadInput(NotADay("--from", *o.from));
+    if (!ReadDate(*o.to, to)) return tool.BadInput(NotADay("--to", *o.to));
+    const std::vector<RunHost::Date> days = DaysBetween(from, to);
+    if (days.empty()) return tool.BadInput("--to: '" + *o.to + "' is before --from '" + *o.from + "'");
+    if (days.size() > kMostDays)
+      return tool.BadInput("--to: '" + *o.to + "' makes " + std::to_string(days.size()) + " days; a plan takes at most 366");
+    std::vector<PlanLine> lines;
+    DayRun first;
+    SeasonGraph graph;
+    for (const RunHost::Date& d : days) {
+      DayRun run;
+      if (const auto fault = RunDay(input, d, run)) return FailedCheck(tool, *fault, given, o);
+      lines.push_back(PlanFromDay(run.numbers));
+      if (o.season_graph) {
+        graph.dates.push_back(run.numbers.date);
+        graph.bands.push_back(SeasonGraphRow());
+        graph.peak.push_back(input.shower && PeakOnDay(*input.shower, d));
+        graph.active.push_back(run.numbers.active);
+      }
+      if (lines.size() == 1) first = std::move(run);
+    }
+    if (o.format == OutputFormat::kCsv)
+      tool.Out(PlanCsv(lines));
+    else if (o.format == OutputFormat::kJson)
+      tool.Out(PlanJson(first.numbers.shower, first.numbers.path, lines));
+    else
+      tool.Out(PlanText(first, lines, colour));
+    const int status = tool.Finish(0);
+    if (status != 0 || !o.season_graph) return status;
+    const PathNumbers& p = first.numbers.path;
+    graph.title = p.home + " - " + p.dx + "   " + first.numbers.shower + "   " + *o.from + " to " + *o.to +
+                  "   path-line efficiency, hours GMT";
+    std::string error;
+    if (!host.WriteSeasonPicture(*o.season_graph, graph, error)) {
+      tool.Err("radeff-report: " + error + "\n");
+      return kNotWritten;
+    }
+    return 0;
+  }
+
+  RunHost::Date date = host.Today();
+  if (o.date && !ReadDate(*o.date, date)) {
+    tool.Err("radeff-report: " + NotADay("--date", *o.date) + "\n" + std::string(InputMessage::kSelectDay) + "\n");
+    return kBadInput;
+  }
+  DayRun run;
+  if (const auto fault = RunDay(input, date, run)) return FailedCheck(tool, *fault, given, o);
+  if (o.axis_table) {
+    const std::vector<AxisRow> rows = BestDirectionTable(*o.axis_table);
+    if (o.format == OutputFormat::kCsv)
+      tool.Out(AxisCsv(rows));
+    else if (o.format == OutputFormat::kJson)
+      tool.Out(AxisJson(run.numbers, *o.axis_table, rows));
+    else
+      tool.Out(AxisText(run.numbers, *o.axis_table, rows));
+    return tool.Finish(0);
+  }
+  switch (o.format) {
+    case OutputFormat::kHtml:
+      tool.Out(HtmlPage(run.report, run.caption));
+      break;
+    case OutputFormat::kCsv:
+      tool.Out(DayCsv(run.numbers));
+      break;
+    case OutputFormat::kJson:
+      tool.Out(DayJson(run.numbers));
+      break;
+    case OutputFormat::kText:
+      tool.Out(TextOutput(run.report, run.caption, colour));
+      break;
+  }
+  const int status = tool.Finish(0);
+  if (status != 0) return status;
+  if (o.graph) {
+    std::string error;
+    if (!host.WriteGraphPicture(*o.graph, o.best_direction, error)) {
+      tool.Err("radeff-report: " + error + "\n");
+      return kNotWritten;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int RunReport(const std::vector<std::string>& arguments, ToolOutput& out, ToolOutput& err, ToolHost& host) {
+  Tool tool(out, err, host);
+  // Dates in and out are ISO, whatever the system's date pattern.
+  SetShortDatePattern("yyyy-MM-dd");
+  Options options;
+  std::string error;
+  if (!ParseOptions(arguments, options, error)) {
+    tool.Err("radeff-report: " + error + "\nTry 'radeff-report --help'.\n");
+    return kBadInput;
+  }
+  if (options.help) {
+    tool.Out(Help());
+    return tool.Finish(0);
+  }
+  if (options.version) {
+    tool.Out(std::string("RADEFF V") + program::kVersion + "\n");
+    return tool.Finish(0);
+  }
+  return Run(options, tool);
+}
