@@ -14,6 +14,7 @@
 #include "cli/graph_picture.h"
 #include "cli/season_picture.h"
 #include "core/convert.h"
+#include "platform/platform.h"
 #include "tool/options.h"
 #include "tool/run_report.h"
 #include "tool/system_host.h"
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
   }
 
-  const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const std::vector<std::string> arguments = platform::Arguments(argc, argv);
   StreamOutput out(stdout), err(stderr);
 
   // A picture request goes, before anything else is done, to the build that

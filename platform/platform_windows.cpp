@@ -83,6 +83,16 @@ std::optional<std::string> Environment(const char* name) {
   return Utf8(value, static_cast<int>(std::wcslen(value)));
 }
 
+std::vector<std::string> Arguments(int argc, char** argv) {
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (wide == nullptr) return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+  std::vector<std::string> arguments;
+  for (int i = 1; i < count; ++i) arguments.push_back(Utf8(wide[i], static_cast<int>(std::wcslen(wide[i]))));
+  LocalFree(wide);
+  return arguments;
+}
+
 RunHost::Date LocalToday() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};

@@ -154,15 +154,82 @@ test_qt_free() {
   ctest --test-dir "$OUT/qt-free" --output-on-failure -j "$JOBS" --timeout 300
 }
 
+# The report tool for Linux, without Qt: what the Windows tool's output is
+# held against.
+build_linux_tool() {
+  say "building the Linux report tool in $OUT/linux-tool"
+  cmake -S . -B "$OUT/linux-tool" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRADEFF_QT=OFF -DRADEFF_TESTS=OFF \
+    -DRADEFF_WERROR=ON >"$OUT/linux-tool.log" 2>&1 || { cat "$OUT/linux-tool.log" >&2; return 1; }
+  nice -n 10 cmake --build "$OUT/linux-tool" --target radeff-report >>"$OUT/linux-tool.log" 2>&1 ||
+    { tail -40 "$OUT/linux-tool.log" >&2; return 1; }
+}
+
+# radeff-report.exe under Wine against radeff-report on Linux, case by case:
+# the same bytes on standard output and error and the same exit status. Only
+# the line ends differ, by design: a Windows program writes CR LF to a text
+# stream, as Windows's own tools do. A shower file in a folder named
+# "Jürgen" tests the wide-character path from the command line to the file.
+compare_tool() {
+  say "comparing radeff-report.exe under Wine with the Linux tool"
+  local work=$OUT/compare linux=$ROOT/$OUT/linux-tool/cli/radeff-report
+  local exe=$ROOT/$OUT/qt-free/cli/radeff-report.exe prefix=$ROOT/$OUT/qt-free/wine
+  rm -rf "$work"
+  mkdir -p "$work/Jürgen"
+  cp data/showers.csv "$work/Jürgen/showers.csv"
+  local path=(--home JN58KH --dx JN41IW)
+  local worked=("${path[@]}" --date 1986-12-14 --shower 14 --ra 07:36 --dec 32.2)
+  local cases=(
+    "worked case|${worked[*]}"
+    "worked case, HTML|${worked[*]} --format html"
+    "worked case, CSV|${worked[*]} --format csv"
+    "worked case, JSON|${worked[*]} --format json"
+    "worked case, colour|${worked[*]} --color always"
+    "best directions|${worked[*]} --best-direction-table 30"
+    "Geminids by code|${path[*]} --shower GEM --date 2026-12-14"
+    "Quadrantids by name, JSON|${path[*]} --shower quadrantids --date 2027-01-04 --format json"
+    "plan of twenty days|${path[*]} --shower GEM --from 2026-12-01 --to 2026-12-20"
+    "plan, CSV|${path[*]} --shower PER --from 2026-08-01 --to 2026-08-15 --format csv"
+    "peaks of a year|--peaks --year 2026"
+    "peaks with the path|${path[*]} --peaks --year 2026 --format csv"
+    "shower file in a folder Jürgen|${path[*]} --showers Jürgen/showers.csv --shower GEM --date 2026-12-14"
+    "bad locator|--home XX99 --dx JN41IW --date 2026-12-14 --shower 1"
+    "bad option|--shower 15 --date 2026-12-14"
+    "a picture without Qt|${worked[*]} --graph g.png"
+  )
+  # The command line reaches Wine in UTF-8, the decimal point is the point.
+  export LC_ALL=C.UTF-8
+  local failed=0 entry name args
+  for entry in "${cases[@]}"; do
+    name=${entry%%|*}
+    read -r -a args <<<"${entry#*|}"
+    (cd "$work" && "$linux" "${args[@]}" >linux.out 2>linux.err; echo $? >linux.status)
+    (cd "$work" && "$ROOT/windows/wine-run.sh" "$prefix" "$exe" "${args[@]}" >win.out 2>win.err; echo $? >win.status)
+    sed -i 's/\r$//' "$work/win.out" "$work/win.err"
+    if cmp -s "$work/linux.out" "$work/win.out" && cmp -s "$work/linux.err" "$work/win.err" &&
+      cmp -s "$work/linux.status" "$work/win.status"; then
+      printf '   same: %s\n' "$name"
+    else
+      printf '   DIFFERENT: %s\n' "$name" >&2
+      diff "$work/linux.out" "$work/win.out" | head -5 >&2 || true
+      diff "$work/linux.err" "$work/win.err" | head -5 >&2 || true
+      failed=1
+    fi
+  done
+  return $failed
+}
+
 install_tools
 mkdir -p "$OUT"
 if [[ $mode == test ]]; then
   build_qt_free
-  test_qt_free
+  build_linux_tool
+  status=0
+  test_qt_free || status=1
+  compare_tool || status=1
   # The Qt-dependent programs and suites for Windows are not built by this
   # script yet: the test command runs none of them, cached Qt or not.
   echo "Windows: the Qt-free suites ran under Wine; the Qt-dependent ones are not part of the Windows build yet"
-  exit 0
+  exit $status
 fi
 add_deb_src
 QT=$(qt_dir)
@@ -171,6 +238,8 @@ if [[ $mode == qt ]]; then
   exit 0
 fi
 build_qt_free
+build_linux_tool
 test_qt_free
+compare_tool
 build_qt
 say "done: the Qt-free suites passed under Wine; static Qt in $QT/prefix"
