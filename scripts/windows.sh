@@ -29,14 +29,15 @@ APT=(-o DPkg::Lock::Timeout=600)
 # The cross compiler (POSIX threads), Wine with its 64-bit loader, NSIS,
 # and the fonts a new Wine prefix lacks (Tahoma, and Liberation for Arial
 # and Courier New). The Linux Qt is the static Qt's host Qt (moc, rcc, uic).
+# The Qt-free part needs only the compiler, Wine and GoogleTest's source.
+QT_FREE_TOOLS=(g++-mingw-w64-x86-64-posix wine wine64 googletest cmake ninja-build ccache g++)
 TOOLS=(
-  g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis fonts-wine
-  fonts-liberation xvfb xauth dpkg-dev cmake ninja-build ccache zip unzip
-  qt6-base-dev qt6-base-dev-tools imagemagick
+  "${QT_FREE_TOOLS[@]}" mingw-w64-tools nsis fonts-wine fonts-liberation xvfb xauth dpkg-dev
+  zip unzip qt6-base-dev qt6-base-dev-tools imagemagick
 )
 install_tools() {
   local missing=() p
-  for p in "${TOOLS[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   ((${#missing[@]})) || return 0
@@ -218,9 +219,9 @@ compare_tool() {
   return $failed
 }
 
-install_tools
 mkdir -p "$OUT"
 if [[ $mode == test ]]; then
+  install_tools "${QT_FREE_TOOLS[@]}"
   build_qt_free
   build_linux_tool
   status=0
@@ -231,6 +232,7 @@ if [[ $mode == test ]]; then
   echo "Windows: the Qt-free suites ran under Wine; the Qt-dependent ones are not part of the Windows build yet"
   exit $status
 fi
+install_tools "${TOOLS[@]}"
 add_deb_src
 QT=$(qt_dir)
 if [[ $mode == qt ]]; then
