@@ -203,8 +203,9 @@ compare_tool() {
   for entry in "${cases[@]}"; do
     name=${entry%%|*}
     read -r -a args <<<"${entry#*|}"
-    (cd "$work" && "$linux" "${args[@]}" >linux.out 2>linux.err; echo $? >linux.status)
-    (cd "$work" && "$ROOT/windows/wine-run.sh" "$prefix" "$exe" "${args[@]}" >win.out 2>win.err; echo $? >win.status)
+    (cd "$work" && timeout 60 "$linux" "${args[@]}" >linux.out 2>linux.err; echo $? >linux.status)
+    (cd "$work" && timeout 120 "$ROOT/windows/wine-run.sh" "$prefix" "$exe" "${args[@]}" >win.out 2>win.err
+      echo $? >win.status)
     sed -i 's/\r$//' "$work/win.out" "$work/win.err"
     if cmp -s "$work/linux.out" "$work/win.out" && cmp -s "$work/linux.err" "$work/win.err" &&
       cmp -s "$work/linux.status" "$work/win.status"; then
