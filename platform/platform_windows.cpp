@@ -2,8 +2,6 @@
 // The report tool's operating-system calls on Windows: wide-character calls,
 // paths handed on as UTF-8 (the settings file's calls take them so).
 #include <windows.h>
-// After windows.h.
-#include <shellapi.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -12,6 +10,15 @@
 #include "core/program.h"
 #include "platform/platform.h"
 #include "settings/platform.h"
+
+// msvcrt's split of the wide command line (no header declares it).
+extern "C" {
+struct StartupInfo {
+  int new_mode;
+};
+int __cdecl __wgetmainargs(int* argc, wchar_t*** argv, wchar_t*** environment, int expand_wildcards,
+                           StartupInfo* info);
+}
 
 namespace platform {
 
@@ -84,12 +91,16 @@ std::optional<std::string> Environment(const char* name) {
 }
 
 std::vector<std::string> Arguments(int argc, char** argv) {
+  // The C runtime's own split of the command line, as for argv, in UTF-16
+  // (CommandLineToArgvW would load shell32 at every start).
   int count = 0;
-  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (wide == nullptr) return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+  wchar_t** wide = nullptr;
+  wchar_t** environment = nullptr;
+  StartupInfo info{};
+  if (__wgetmainargs(&count, &wide, &environment, 0, &info) != 0 || wide == nullptr)
+    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
   std::vector<std::string> arguments;
   for (int i = 1; i < count; ++i) arguments.push_back(Utf8(wide[i], static_cast<int>(std::wcslen(wide[i]))));
-  LocalFree(wide);
   return arguments;
 }
 

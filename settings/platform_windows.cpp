@@ -254,10 +254,25 @@ std::string ProgramFolder() {
 }
 
 std::string UserSettingsFolder() {
+  // Shell32 and ole32 are loaded only when asked here: linked, Windows would
+  // load them with every start of the report tool, which needs them only to
+  // read saved locators (under Wine they cost 50 ms of a 100 ms start).
+  // Both are known system libraries, taken from the system folder only.
+  using GetFolder = HRESULT(WINAPI*)(REFKNOWNFOLDERID, DWORD, HANDLE, PWSTR*);
+  using FreeMemory = void(WINAPI*)(LPVOID);
+  const HMODULE shell = ::LoadLibraryW(L"shell32.dll");
+  const HMODULE ole = ::LoadLibraryW(L"ole32.dll");
+  if (shell == nullptr || ole == nullptr) return {};
+  // Through the generic function type, which converts to any other.
+  const auto get_folder =
+      reinterpret_cast<GetFolder>(reinterpret_cast<void (*)()>(::GetProcAddress(shell, "SHGetKnownFolderPath")));
+  const auto free_memory =
+      reinterpret_cast<FreeMemory>(reinterpret_cast<void (*)()>(::GetProcAddress(ole, "CoTaskMemFree")));
+  if (get_folder == nullptr || free_memory == nullptr) return {};
   PWSTR folder = nullptr;
   std::string utf8;
-  if (::SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &folder) == S_OK) utf8 = Utf8(folder);
-  ::CoTaskMemFree(folder);
+  if (get_folder(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &folder) == S_OK) utf8 = Utf8(folder);
+  free_memory(folder);
   return utf8;
 }
 
