@@ -15,6 +15,9 @@
 #include "cli/season_picture.h"
 #include "core/convert.h"
 #include "platform/platform.h"
+#ifdef RADEFF_STATION
+#include "station/native_station_host.h"
+#endif
 #include "tool/options.h"
 #include "tool/run_report.h"
 #include "tool/system_host.h"
@@ -53,6 +56,12 @@ class NativeHost : public SystemToolHost {
   bool WriteSeasonPicture(const std::string& path, const SeasonGraph& graph, std::string& error) override {
     return ::WriteSeasonPicture(path, graph, error);
   }
+#ifdef RADEFF_STATION
+  StationHost* Station() override { return &station_; }
+
+ private:
+  NativeStationHost station_;  // Hamlib, the system's zones, Ctrl+C
+#endif
 };
 
 }  // namespace

@@ -36,7 +36,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The report's columns and the graph's captions are laid out for the metrics
 # of Liberation Mono and Sans, the stand-ins for the fonts the windows name.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# The report tool's local time (--tz) reads the system's zone files.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, tzdata")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Debian wants the licence and a changelog in the package's doc folder.

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/float_chars.h"
+
 namespace {
 
 char g_decimal_separator = '.';
@@ -78,7 +80,7 @@ bool ParseC(std::string_view text, double& value) {
   if (ParseFast(first, last, value)) return true;
   if (first != last && *first == '+') ++first;
   double v = 0;
-  const auto r = std::from_chars(first, last, v);
+  const auto r = float_chars::FromChars(first, last, v);
   if (r.ec != std::errc{} || r.ptr != last || !std::isfinite(v)) return false;
   value = v;
   return true;
@@ -103,12 +105,12 @@ Decimal ToDecimal(double value, int significant) {
   // than asked for, also the nearest decimal of that many digits (a double's
   // spacing is far finer), and it is much cheaper to find.
   char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+  auto r = float_chars::ToChars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
   int shortest_digits = 0;
   for (const char* p = buf; p < r.ptr && *p != 'e'; ++p)
     if (IsDigit(*p)) ++shortest_digits;
   if (shortest_digits > significant)
-    r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significant - 1);
+    r = float_chars::ToChars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significant - 1);
   const char* p = buf;
   char digits[24];
   std::size_t n = 0;
@@ -351,7 +353,7 @@ double RoundTo7Digits(float value) {
   }
   if (v == 0) return 0;
   char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6);
+  const auto r = float_chars::ToChars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6);
   double rounded = 0;
   ParseC(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)), rounded);
   return rounded;

@@ -5,6 +5,20 @@
 #include <cmath>
 
 #include "core/convert.h"
+#include "core/run.h"
+
+std::string PrepareGraphTitle() {
+  std::string name;
+  if (State.ShowerName == "MyShower") {
+    name = "MyShower";
+    State.ShowerInactive = kFalse;
+  } else {
+    const std::size_t p = State.ShowerName.find("  ") + 1;  // 1-based; 0 when there is none
+    name = State.ShowerName.substr(0, p + 1);
+  }
+  return "Efficiency  " + name + "  (R.A. = " + State.RAText + " DEC = " + SystemNumber(State.Declination) +
+         ")  for location  " + State.HomeLocator + "  on  " + SelectedDateText();
+}
 
 void FillRainbowColors() {
   for (int i = 0; i < 16; ++i) State.RainbowColor(i) = static_cast<Long>(kRainbowPalette[static_cast<std::size_t>(i)]);
@@ -75,4 +89,14 @@ void ComputeGraphColumn(GraphColumnBands& bands) {
   }
   // The last efficiency formed, at 180°.
   State.Efficiency = ScatterEfficiency(el, az, table.direction[kGraphDirections - 1]);
+}
+
+BestDirectionStep BestDirectionStepAt(long long minute) {
+  // The steps' hours carry the rounding of their sum: a step a hair short of
+  // a whole minute counts as on it.
+  State.Hour = 0;
+  while (State.Hour * 60 < static_cast<double>(minute) - 1e-6 && State.Hour + kBestDirectionStep <= 24)
+    State.Hour += kBestDirectionStep;
+  PlaceRadiant();
+  return {State.Hour, BestDirection(State.RadiantAz)};
 }

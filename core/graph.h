@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "core/radiant.h"
 #include "core/state.h"
@@ -22,6 +23,15 @@ inline constexpr std::array<std::uint32_t, 16> kRainbowPalette = {
     0x000000, 0xDC4400, 0xE27200, 0xE89F00, 0x4DB300, 0x1CD400, 0x00FF00, 0x00FF80,
     0x00FFC0, 0x00FFFF, 0x00DBFF, 0x00B6FF, 0x0092FF, 0x006DFF, 0x0049FF, 0x0000FF,
 };
+
+// The graph's title for the run just made: "Efficiency  <name>  (R.A. =
+// hh:mm DEC = <degrees>)  for location  <home>  on  <day>", the name up to
+// one character past the catalogue line's first double blank, or "MyShower"
+// for the own shower, which the graph never calls inactive: for it this
+// clears ShowerInactive.
+// State read: ShowerName, RAText, Declination, HomeLocator and the selected
+// day. State written: ShowerInactive (own shower only).
+std::string PrepareGraphTitle();
 
 // Puts kRainbowPalette into State.RainbowColor.
 void FillRainbowColors();
@@ -88,3 +98,15 @@ void ForEachBestDirectionStep(Visit&& visit) {
     State.Hour += kBestDirectionStep;
   }
 }
+
+// The best-direction line's step at or just after `minute` of the run's day,
+// as the line reaches it (the same sum of kBestDirectionStep), with the
+// radiant placed there.
+// Given: minute, minutes UT from 0h, 0 to 1439.
+// Returns: the step's hour and its antenna axis, whole degrees 0 to 179.
+// Leaves: Hour and the radiant step's members of that step.
+struct BestDirectionStep {
+  double hour;
+  int axis_deg;
+};
+BestDirectionStep BestDirectionStepAt(long long minute);

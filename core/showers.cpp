@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/convert.h"
+#include "core/float_chars.h"
 #include "core/solar.h"
 
 namespace {
@@ -43,7 +44,7 @@ bool ReadNumber(std::string_view s, double& value) {
   }
   if (!digit) return false;
   if (s[0] == '+') s.remove_prefix(1);
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::fixed);
+  const auto [end, ec] = float_chars::FromChars(s.data(), s.data() + s.size(), value, std::chars_format::fixed);
   return ec == std::errc() && end == s.data() + s.size();
 }
 

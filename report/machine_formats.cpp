@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/machine_formats.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+
+#include "core/float_chars.h"
 
 namespace {
 
@@ -44,9 +47,14 @@ std::string JsonPath(const PathNumbers& p) {
 
 }  // namespace
 
+std::optional<long long> BothEndsEfficiency(const std::optional<long long>& home, const std::optional<long long>& dx) {
+  if (!home || !dx) return std::nullopt;
+  return std::min(*home, *dx);
+}
+
 std::string JsonNumber(double value) {
   char buf[32];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  const auto [end, ec] = float_chars::ToChars(buf, buf + sizeof buf, value);
   return ec == std::errc() ? std::string(buf, end) : std::string("null");
 }
 
@@ -93,6 +101,28 @@ Section HeadingPart(const DayNumbers& d, HeadingSection section) {
           "\"date\": " + JsonString(d.date) + ",\n  \"active\": " + (d.active ? "true" : "false")};
 }
 
+// The numbers of a row after its hour, as CSV fields each with its comma
+// in front, and as JSON members.
+std::string CsvHourNumbers(const HourNumbers& h) {
+  std::string out = ",";
+  out += Number(h.azimuth_deg);
+  out += ',';
+  out += Number(h.elevation_deg);
+  for (const auto& e : h.efficiency) {
+    out += ',';
+    out += CsvOptional(e);
+  }
+  return out;
+}
+
+std::string JsonHourNumbers(const HourNumbers& h) {
+  std::string out = "\"azimuth_deg\": " + Number(h.azimuth_deg) + ", \"elevation_deg\": " + Number(h.elevation_deg) +
+                    ", \"efficiency\": {";
+  for (std::size_t c = 0; c < 5; ++c)
+    out += std::string(c ? ", " : "") + "\"" + kColumns[c] + "\": " + JsonOptional(h.efficiency[c]);
+  return out + "}";
+}
+
 }  // namespace
 
 std::string DayCsv(const DayNumbers& d) {
@@ -102,19 +132,31 @@ std::string DayCsv(const DayNumbers& d) {
     columns += part.columns + ",";
     heading += part.values + ",";
   }
-  std::string out = columns + "hour,azimuth_deg,elevation_deg,eff_ns,eff_nesw,eff_ew,eff_senw,eff_path\n";
+  std::string out = columns + "hour,azimuth_deg,elevation_deg,eff_ns,eff_nesw,eff_ew,eff_senw,eff_path";
+  if (d.dx_view)
+    out +=
+        ",dx_qtf_deg,dx_azimuth_deg,dx_elevation_deg,dx_eff_ns,dx_eff_nesw,dx_eff_ew,dx_eff_senw,dx_eff_path,"
+        "both_eff_path";
+  if (!d.local.empty()) out += ",local_time";
+  out += '\n';
   // Appended piece by piece: GCC 12 at -O3 sees a false overlap (-Wrestrict)
   // in a chain of std::string operator+ that starts with a literal.
-  for (const HourNumbers& h : d.hours) {
+  for (std::size_t i = 0; i < d.hours.size(); ++i) {
+    const HourNumbers& h = d.hours[i];
     out += heading;
     out += Number(h.hour);
-    out += ',';
-    out += Number(h.azimuth_deg);
-    out += ',';
-    out += Number(h.elevation_deg);
-    for (const auto& e : h.efficiency) {
+    out += CsvHourNumbers(h);
+    if (d.dx_view) {
+      const HourNumbers& far = d.dx_view->hours.at(i);
       out += ',';
-      out += CsvOptional(e);
+      out += Number(d.dx_view->path.qtf_deg);
+      out += CsvHourNumbers(far);
+      out += ',';
+      out += CsvOptional(BothEndsEfficiency(h.efficiency[4], far.efficiency[4]));
+    }
+    if (!d.local.empty()) {
+      out += ',';
+      out += d.local.at(i).iso;
     }
     out += '\n';
   }
@@ -124,25 +166,48 @@ std::string DayCsv(const DayNumbers& d) {
 std::string DayJson(const DayNumbers& d) {
   std::string out = "{\n";
   for (HeadingSection section : kHeadingOrder) out += "  " + HeadingPart(d, section).json + ",\n";
+  if (d.dx_view) out += "  \"dx_path\": " + JsonPath(d.dx_view->path) + ",\n";
   out += "  \"hours\": [";
   for (std::size_t i = 0; i < d.hours.size(); ++i) {
     const HourNumbers& h = d.hours[i];
-    out += std::string(i ? "," : "") + "\n    {\"hour\": " + Number(h.hour) +
-           ", \"azimuth_deg\": " + Number(h.azimuth_deg) + ", \"elevation_deg\": " + Number(h.elevation_deg) +
-           ", \"efficiency\": {";
-    for (std::size_t c = 0; c < 5; ++c)
-      out += std::string(c ? ", " : "") + "\"" + kColumns[c] + "\": " + JsonOptional(h.efficiency[c]);
-    out += "}}";
+    out += std::string(i ? "," : "") + "\n    {\"hour\": " + Number(h.hour) + ", " + JsonHourNumbers(h);
+    if (d.dx_view) {
+      const HourNumbers& far = d.dx_view->hours.at(i);
+      out += ", \"dx\": {" + JsonHourNumbers(far) +
+             "}, \"both_path\": " + JsonOptional(BothEndsEfficiency(h.efficiency[4], far.efficiency[4]));
+    }
+    if (!d.local.empty()) out += ", \"local_time\": " + JsonString(d.local.at(i).iso);
+    out += "}";
   }
   return out + "\n  ]\n}\n";
 }
 
 std::string PlanCsv(const std::vector<PlanLine>& lines) {
-  std::string out = "date,active,best_hour,best_efficiency,best_direction_deg,hours_50\n";
-  for (const PlanLine& l : lines)
+  const bool both = !lines.empty() && lines.front().both;
+  const bool local = !lines.empty() && lines.front().best_local;
+  std::string out = "date,active,best_hour,best_efficiency,best_direction_deg,hours_50";
+  if (both)
+    out +=
+        ",both_best_hour,both_best_efficiency,home_efficiency,dx_efficiency,home_direction_deg,"
+        "dx_direction_deg,both_hours_50";
+  if (local) out += ",best_hour_local";
+  out += '\n';
+  for (const PlanLine& l : lines) {
     out += l.date + "," + (l.active ? "1" : "0") + "," + CsvOptional(l.best_hour) + "," +
-           CsvOptional(l.best_efficiency) + "," + CsvOptional(l.best_direction_deg) + "," +
-           HourList(l.good_hours, " ") + "\n";
+           CsvOptional(l.best_efficiency) + "," + CsvOptional(l.best_direction_deg) + "," + HourList(l.good_hours, " ");
+    if (both && l.both) {
+      const PlanLine::BothEnds& b = *l.both;
+      out += ',';
+      out += CsvOptional(b.best_hour) + "," + CsvOptional(b.best_efficiency) + "," + CsvOptional(b.home_efficiency) +
+             "," + CsvOptional(b.dx_efficiency) + "," + CsvOptional(b.home_direction_deg) + "," +
+             CsvOptional(b.dx_direction_deg) + "," + HourList(b.good_hours, " ");
+    }
+    if (local) {
+      out += ',';
+      out += l.best_local ? l.best_local->iso : std::string();
+    }
+    out += '\n';
+  }
   return out;
 }
 
@@ -154,7 +219,19 @@ std::string PlanJson(const std::string& shower, const PathNumbers& path, const s
            ", \"active\": " + (l.active ? "true" : "false") + ", \"best_hour\": " + JsonOptional(l.best_hour) +
            ", \"best_efficiency\": " + JsonOptional(l.best_efficiency) +
            ", \"best_direction_deg\": " + JsonOptional(l.best_direction_deg) + ", \"hours_50\": [" +
-           HourList(l.good_hours, ", ") + "]}";
+           HourList(l.good_hours, ", ") + "]";
+    if (l.both) {
+      const PlanLine::BothEnds& b = *l.both;
+      out += ", \"both_ends\": {\"best_hour\": " + JsonOptional(b.best_hour) +
+             ", \"best_efficiency\": " + JsonOptional(b.best_efficiency) +
+             ", \"home_efficiency\": " + JsonOptional(b.home_efficiency) +
+             ", \"dx_efficiency\": " + JsonOptional(b.dx_efficiency) +
+             ", \"home_direction_deg\": " + JsonOptional(b.home_direction_deg) +
+             ", \"dx_direction_deg\": " + JsonOptional(b.dx_direction_deg) + ", \"hours_50\": [" +
+             HourList(b.good_hours, ", ") + "]}";
+    }
+    if (l.best_local) out += ", \"best_hour_local\": " + JsonString(l.best_local->iso);
+    out += "}";
   }
   return out + "\n  ]\n}\n";
 }
@@ -162,7 +239,10 @@ std::string PlanJson(const std::string& shower, const PathNumbers& path, const s
 std::string PeaksCsv(const std::vector<PeakLine>& peaks) {
   const bool path = !peaks.empty() && peaks.front().with_path;
   std::string out = "date,time_ut,lambda,code,name,zhr,ra_deg,dec_deg";
-  out += path ? ",peak_hour_efficiency,best_hours\n" : "\n";
+  const bool local = !peaks.empty() && peaks.front().local;
+  if (path) out += ",peak_hour_efficiency,best_hours";
+  if (local) out += ",local_time";
+  out += '\n';
   for (const PeakLine& p : peaks) {
     out += p.date + "," + p.time + "," + JsonNumber(p.lambda) + "," + p.code + "," + CsvField(p.name) + "," + p.zhr +
            "," + JsonNumber(p.ra_deg) + "," + JsonNumber(p.dec_deg);
@@ -171,6 +251,10 @@ std::string PeaksCsv(const std::vector<PeakLine>& peaks) {
       out += CsvOptional(p.peak_hour_efficiency);
       out += ',';
       out += HourList(p.best_hours, " ");
+    }
+    if (local) {
+      out += ',';
+      out += p.local ? p.local->iso : std::string();
     }
     out += '\n';
   }
@@ -190,6 +274,7 @@ std::string PeaksJson(int year, const std::vector<PeakLine>& peaks) {
     if (p.with_path)
       out += ", \"peak_hour_efficiency\": " + JsonOptional(p.peak_hour_efficiency) + ", \"best_hours\": [" +
              HourList(p.best_hours, ", ") + "]";
+    if (p.local) out += ", \"local_time\": " + JsonString(p.local->iso);
     out += "}";
   }
   return out + "\n  ]\n}\n";

@@ -11,6 +11,12 @@
 
 #include "report/report_writer.h"
 
+// An hour UT as the clock on the wall shows it in one time zone.
+struct LocalTime {
+  std::string text;  // "HH:MM" and the zone's abbreviation, "01:00 CET"
+  std::string iso;   // "YYYY-MM-DDTHH:MM:SS+hh:mm"
+};
+
 // One day's report: the heading and the 24 rows, as the text shows them.
 struct DayNumbers {
   PathNumbers path;
@@ -20,6 +26,15 @@ struct DayNumbers {
   std::string date;  // YYYY-MM-DD
   bool active = false;
   std::vector<HourNumbers> hours;
+  // With both ends: the DX station's view of the same day, the same run with
+  // the locators swapped, row for row.
+  struct FarEnd {
+    PathNumbers path;
+    std::vector<HourNumbers> hours;
+  };
+  std::optional<FarEnd> dx_view;
+  // With a time zone: each row's hour as local time, row for row.
+  std::vector<LocalTime> local;
 };
 
 // One planner line: the day's best hour for the path line.
@@ -30,6 +45,17 @@ struct PlanLine {
   std::optional<long long> best_efficiency;  // path line, percent
   std::vector<long long> good_hours;         // path line at 50 % or more
   std::optional<int> best_direction_deg;     // antenna axis at the best hour, 0-179
+  // With both ends: the hour where the smaller of the two path-line
+  // efficiencies is highest, and the hours where both are at 50 % or more.
+  struct BothEnds {
+    std::optional<long long> best_hour;        // GMT
+    std::optional<long long> best_efficiency;  // the smaller of the two, percent
+    std::optional<long long> home_efficiency, dx_efficiency;
+    std::optional<int> home_direction_deg, dx_direction_deg;  // antenna axes then
+    std::vector<long long> good_hours;
+  };
+  std::optional<BothEnds> both;
+  std::optional<LocalTime> best_local;  // with a time zone: the best hour (both ends' when given)
 };
 
 // One peak of the year.
@@ -45,6 +71,7 @@ struct PeakLine {
   bool with_path = false;
   std::optional<long long> peak_hour_efficiency;
   std::vector<long long> best_hours;
+  std::optional<LocalTime> local;  // with a time zone: the peak's moment
 };
 
 // One row of the rotator's table.
@@ -53,6 +80,11 @@ struct AxisRow {
   std::optional<int> axis_deg;  // antenna axis, 0-179; none while the radiant is down
   long long elevation_deg;      // radiant elevation, whole degrees
 };
+
+// An hour's efficiency for both ends of a path: the smaller of the two
+// stations' path-line efficiencies, percent; none while the radiant is below
+// the horizon at either end.
+std::optional<long long> BothEndsEfficiency(const std::optional<long long>& home, const std::optional<long long>& dx);
 
 std::string DayCsv(const DayNumbers& day);
 std::string DayJson(const DayNumbers& day);

@@ -69,7 +69,7 @@ section=$(dpkg-deb -f "$DEB" Section)
 [[ "$section" == hamradio ]] || fail "section is '$section', not hamradio"
 depends=$(dpkg-deb -f "$DEB" Depends)
 # Qt Network and Qt Multimedia come in through the modules the program loads.
-for needed in libqt6widgets6 libqt6network6 libqt6multimedia6 libc6 fonts-liberation; do
+for needed in libqt6widgets6 libqt6network6 libqt6multimedia6 libc6 fonts-liberation libhamlib4 tzdata; do
   [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 if ldd "$root"/usr/bin/* "$root"/usr/libexec/radeff/* | grep 'not found'; then

@@ -18,6 +18,7 @@ PROGRAM_PACKAGES=(
   cmake ninja-build g++ pkg-config ccache gzip
   qt6-base-dev qt6-qpa-plugins qt6-multimedia-dev libgl-dev
   fonts-liberation libfontconfig-dev xvfb xauth libdeflate-dev
+  libhamlib-dev libhowardhinnant-date-dev tzdata
 )
 # To make the Debian package (dpkg-shlibdeps; file picks the binaries).
 PACKAGE_PACKAGES=(dpkg-dev file)
@@ -26,6 +27,7 @@ TEST_PACKAGES=(
   "${PACKAGE_PACKAGES[@]}"
   libgtest-dev libbenchmark-dev hyperfine openssl xdotool imagemagick
   groff-base desktop-file-utils appstream lintian liberfa-dev libxcb1-dev
+  libhamlib-utils python3-icalendar
 )
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 

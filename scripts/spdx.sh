@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The licence line every source file opens with:
-#   // SPDX-License-Identifier: GPL-3.0-or-later     C++
+#   // SPDX-License-Identifier: GPL-3.0-or-later     C++, TypeScript, JavaScript
+#   /* SPDX-License-Identifier: ... */              CSS
 #   # SPDX-License-Identifier: GPL-3.0-or-later      CMake, shell, desktop entry
 #   .\" SPDX-License-Identifier: GPL-3.0-or-later    manual page
-#   <!-- SPDX-License-Identifier: ... -->            XML, after its declaration
+#   <!-- SPDX-License-Identifier: ... -->            XML and HTML, after the declaration
 # It stands on the first line, or on the second after a #! line or an XML
 # declaration. The software-centre metadata is under FSFAP, as AppStream
 # asks of metadata; everything else under GPL-3.0-or-later.
@@ -25,7 +26,8 @@ source_files() {
   while IFS= read -r f; do
     [[ -f "$f" ]] || continue
     case "$f" in
-      *.cpp | *.h | *.cmake | */CMakeLists.txt | CMakeLists.txt | *.sh | *.1 | *.desktop | *.xml | *.xml.in | *.supp)
+      *.cpp | *.h | *.cmake | */CMakeLists.txt | CMakeLists.txt | *.sh | *.1 | *.desktop | *.xml | *.xml.in | *.supp | \
+        *.ts | *.mjs | *.html | *.css)
         echo "$f" ;;
       *.*) ;;
       *) [[ $(head -c 2 "$f") == '#!' ]] && echo "$f" ;;
@@ -39,7 +41,9 @@ line_for() {
   case "$1" in
     *.metainfo.xml | *.metainfo.xml.in) echo "<!-- SPDX-License-Identifier: FSFAP -->" ;;
     *.xml | *.xml.in) echo "<!-- SPDX-License-Identifier: $id -->" ;;
-    *.cpp | *.h) echo "// SPDX-License-Identifier: $id" ;;
+    *.cpp | *.h | *.ts | *.mjs) echo "// SPDX-License-Identifier: $id" ;;
+    *.html) echo "<!-- SPDX-License-Identifier: $id -->" ;;
+    *.css) echo "/* SPDX-License-Identifier: $id */" ;;
     *.1) echo ".\\\" SPDX-License-Identifier: $id" ;;
     *) echo "# SPDX-License-Identifier: $id" ;;
   esac
@@ -49,7 +53,7 @@ line_for() {
 keeps_first_line() {
   local first
   first=$(head -n 1 "$1")
-  [[ "$first" == '#!'* || "$first" == '<?xml'* ]]
+  [[ "$first" == '#!'* || "$first" == '<?xml'* || "$first" == '<!DOCTYPE'* ]]
 }
 
 has_line() {

@@ -24,6 +24,9 @@ step() {
 scripts/setup.sh build -DRADEFF_BENCHMARKS=ON -DRADEFF_WERROR=ON
 step "tests" ctest --test-dir build --output-on-failure -j "$JOBS"
 step "Windows suites under Wine" scripts/windows.sh --test
+# The page: its WebAssembly module against the tool just built, and the page
+# in headless Chromium (installs emscripten, chromium and the npm packages).
+step "web page" scripts/web.sh --test
 
 # A folder left from an earlier run is configured anew, as on a fresh clone.
 rm -rf build-release

@@ -119,8 +119,8 @@ Decoded Decode(std::string_view bytes) {
   d.encoding = le ? Encoding::kUtf16Le : Encoding::kUtf16Be;
   bytes.remove_prefix(2);
   if (bytes.size() % 2 != 0) {
-    // One char assigned, not a one-byte substring: GCC 12 at -O3 takes the
-    // latter for an overlapping copy (-Wrestrict).
+    // One character, not a substring: GCC 12 at -O3 takes the substring's
+    // copy for an overlap (-Wrestrict).
     d.odd_byte.assign(1, bytes.back());
     bytes.remove_suffix(1);
   }

@@ -5,6 +5,9 @@
 
 namespace {
 
+// Hamlib's model of a rotator reached through rotctld on the network.
+constexpr int kNetworkRotator = 2;
+
 bool AllDigits(const std::string& text) {
   if (text.empty()) return false;
   for (char c : text)
@@ -38,10 +41,46 @@ constexpr TextOption kTextOptions[] = {
     {"--showers", &Options::showers_file, "--showers takes the name of a shower file"},
     {"--season-graph", &Options::season_graph, "--season-graph takes the name of a PNG file"},
     {"--graph", &Options::graph, "--graph takes the name of a PNG file"},
+    {"--tz", &Options::tz, "--tz takes a time zone's name, such as Europe/Berlin"},
 };
 
 std::string Bad(std::string_view option, const std::string& value, std::string_view what) {
   return std::string(option) + ": '" + value + "' " + std::string(what);
+}
+
+// --rotator MODEL[:PORT]: Hamlib's model number, then its port: a serial
+// device, or host[:port] for a network rotator (model 2, rotctld), whose
+// port must be a TCP port number.
+bool ReadRotator(const std::string& value, Options& o, std::string& error) {
+  const auto colon = value.find(':');
+  const std::string model = value.substr(0, colon);
+  int number = 0;
+  if (!WholeNumber(model, 1, 99999, number)) {
+    error = Bad("--rotator", value, "does not start with a rotator model number (MODEL[:PORT], e.g. 2:localhost:4533)");
+    return false;
+  }
+  const std::string port = colon == std::string::npos ? "" : value.substr(colon + 1);
+  if (number == kNetworkRotator && !port.empty()) {
+    const auto last = port.rfind(':');
+    const std::string tcp = last == std::string::npos ? "" : port.substr(last + 1);
+    int tcp_port = 0;
+    if (last != std::string::npos && !WholeNumber(tcp, 1, 65535, tcp_port)) {
+      error = Bad("--rotator", value, "has a port '" + tcp + "' that is not a number (1 to 65535)");
+      return false;
+    }
+    if (last == 0) {
+      error = Bad("--rotator", value, "names no host before the port");
+      return false;
+    }
+  }
+  if (colon != std::string::npos && port.empty()) {
+    error = Bad("--rotator", value, "names no port after the colon");
+    return false;
+  }
+  o.rotator = value;
+  o.rotator_model = number;
+  o.rotator_port = port;
+  return true;
 }
 
 // Applies one option that takes a value.
@@ -85,6 +124,15 @@ bool Apply(std::string_view name, const std::string& value, Options& o, std::str
       return false;
     }
     o.axis_table = minutes;
+  } else if (name == "--every") {
+    int minutes = 0;
+    if (!WholeNumber(value, 1, 1440, minutes)) {
+      error = Bad(name, value, "is not a number of minutes (1 to 1440)");
+      return false;
+    }
+    o.every = minutes;
+  } else if (name == "--rotator") {
+    return ReadRotator(value, o, error);
   } else if (name == "--color") {
     if (value == "auto")
       o.colour = ColourMode::kAuto;
@@ -105,8 +153,10 @@ bool Apply(std::string_view name, const std::string& value, Options& o, std::str
       o.format = OutputFormat::kCsv;
     else if (value == "json")
       o.format = OutputFormat::kJson;
+    else if (value == "ics")
+      o.format = OutputFormat::kIcs;
     else {
-      error = Bad(name, value, "is not text, html, csv or json");
+      error = Bad(name, value, "is not text, html, csv, json or ics");
       return false;
     }
   } else {
@@ -119,7 +169,8 @@ bool Apply(std::string_view name, const std::string& value, Options& o, std::str
 bool TakesValue(std::string_view name) {
   for (const TextOption& option : kTextOptions)
     if (name == option.name) return true;
-  for (std::string_view n : {"--shower", "--year", "--best-direction-table", "--color", "--format"})
+  for (std::string_view n :
+       {"--shower", "--year", "--best-direction-table", "--color", "--format", "--every", "--rotator"})
     if (name == n) return true;
   return false;
 }
@@ -159,6 +210,42 @@ bool CheckCombination(const Options& o, std::string& error) {
     error = "--best-direction-table is a table of one day: text, csv or json, without --graph";
     return false;
   }
+  if ((o.rotator || o.every || o.once || o.dry_run) && !o.follow) {
+    error = "--rotator, --every, --once and --dry-run belong to --follow";
+    return false;
+  }
+  if (o.follow) {
+    if (planner || o.peaks || o.graph || o.axis_table || o.both_ends || o.tz || o.format != OutputFormat::kText) {
+      error =
+          "--follow turns the rotator now: it takes no --from, --to, --peaks, --graph, "
+          "--best-direction-table, --both-ends, --tz or --format";
+      return false;
+    }
+    if (!o.rotator && !o.dry_run) {
+      error = "--follow turns a rotator: give --rotator MODEL[:PORT], or --dry-run to only print the turns";
+      return false;
+    }
+    if (o.rotator && o.dry_run) {
+      error = "--dry-run turns no rotator: it takes no --rotator";
+      return false;
+    }
+  }
+  if (o.both_ends && (o.peaks || o.axis_table)) {
+    error = "--both-ends belongs to the day report and the planner";
+    return false;
+  }
+  if (o.format == OutputFormat::kIcs && !planner) {
+    error = "--format ics writes the skeds of the planner's days: it needs --from and --to";
+    return false;
+  }
+  if ((o.both_ends || o.tz) && o.format == OutputFormat::kHtml) {
+    error = "--both-ends and --tz add to the text, csv and json forms, not html";
+    return false;
+  }
+  if (o.tz && o.axis_table) {
+    error = "--tz adds local time to the report, the planner and the peaks";
+    return false;
+  }
   if ((planner || o.peaks) && o.format == OutputFormat::kHtml) {
     error = "--format html is for the day report; the planner and --peaks write text, csv or json";
     return false;
@@ -185,6 +272,15 @@ bool ParseOptions(const std::vector<std::string>& arguments, Options& o, std::st
     }
     if (arg == "--peaks") {
       o.peaks = true;
+      continue;
+    }
+    bool Options::*flag = nullptr;
+    if (arg == "--follow") flag = &Options::follow;
+    if (arg == "--once") flag = &Options::once;
+    if (arg == "--dry-run") flag = &Options::dry_run;
+    if (arg == "--both-ends") flag = &Options::both_ends;
+    if (flag) {
+      o.*flag = true;
       continue;
     }
     const auto eq = arg.find('=');
@@ -244,6 +340,21 @@ std::string UsageText() {
          "  --best-direction-table MINUTES\n"
          "                      in place of the report: every MINUTES from 0h UT the\n"
          "                      antenna axis of the best-direction line, for a rotator\n"
+         "\n"
+         "At the station:\n"
+         "  --follow            turn the antenna with the best direction, for the\n"
+         "                      path and shower, at the minute UT (today, or --date)\n"
+         "  --rotator MODEL[:PORT]\n"
+         "                      Hamlib's rotator model and port: 2:HOST:PORT for a\n"
+         "                      rotctld on the network, else a serial device\n"
+         "  --every MINUTES     minutes between turns (default 2)\n"
+         "  --once              turn once and exit (for a timer)\n"
+         "  --dry-run           print the turns, turn no rotator\n"
+         "  --both-ends         add the DX station's view (report, planner)\n"
+         "  --tz ZONE           add local time in an IANA zone (Europe/Berlin);\n"
+         "                      times stay UT\n"
+         "  --format ics        with --from and --to: the skeds as an iCalendar file\n"
+         "\n"
          "  -h, --help          show this help\n"
          "  -V, --version       show the version\n"
          "\n"

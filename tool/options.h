@@ -9,7 +9,7 @@
 #include "core/program.h"
 
 enum class ColourMode { kAuto, kAlways, kNever };
-enum class OutputFormat { kText, kHtml, kCsv, kJson };
+enum class OutputFormat { kText, kHtml, kCsv, kJson, kIcs };
 
 struct Options {
   // Locators; when absent, the saved settings file's, else the program's
@@ -30,6 +30,16 @@ struct Options {
   bool best_direction = false;              // with the best-direction line
   std::optional<int> axis_table;            // --best-direction-table MINUTES
   std::optional<std::string> season_graph;  // PNG file of the planner's days
+  // At the station.
+  bool follow = false;                 // turn the rotator with the best direction
+  std::optional<std::string> rotator;  // --rotator's text, MODEL[:PORT]
+  int rotator_model = 0;
+  std::string rotator_port;  // empty: the driver's default
+  std::optional<int> every;  // minutes between turns; 2 when absent
+  bool once = false;
+  bool dry_run = false;
+  bool both_ends = false;         // the DX station's view too
+  std::optional<std::string> tz;  // IANA zone of the local-time column
   bool help = false;
   bool version = false;
 };

@@ -17,12 +17,18 @@
 #include "core/showers.h"
 #include "core/sidereal.h"
 #include "core/state.h"
+#include "planner/both_ends.h"
 #include "planner/season.h"
+#include "planner/sked.h"
+#include "report/icalendar.h"
 #include "report/machine_formats.h"
 #include "report/report_sink.h"
 #include "report/report_writer.h"
 #include "settings/profile.h"
+#include "tool/follow.h"
 #include "tool/options.h"
+#include "tool/station_host.h"
+#include "tool/station_text.h"
 
 namespace {
 
@@ -44,6 +50,11 @@ class Tool {
   }
 
   void Err(std::string_view text) { err_.Write(text); }
+
+  // Passes what is written on at once (a following turn's line).
+  void Flush() {
+    if (!failed_ && !out_.Flush()) failed_ = true;
+  }
 
   int BadInput(std::string_view message) {
     Err("radeff-report: " + std::string(message) + "\n");
@@ -195,11 +206,14 @@ std::string PeaksText(int year, const std::vector<PeakLine>& peaks, bool colour)
   std::string out = "Shower peaks " + std::to_string(year) + ", time UT, solar longitude J2000\n\n";
   out += "Date        UT     λ☉      Code  ZHR    R.A.    Dec";
   out += path ? "  Eff%  Name                        Best hours GMT\n" : "  Name\n";
+  const bool local = !peaks.empty() && peaks.front().local;
+  if (local) out.insert(out.find("UT   ") + 5, "  Local        ");
   for (const PeakLine& p : peaks) {
     char buf[160];
     std::snprintf(buf, sizeof buf, "%s  %s  %6.2f  %-4s  %3s  %6.1f  %+5.1f  ", p.date.c_str(), p.time.c_str(),
                   p.lambda, p.code.c_str(), p.zhr.c_str(), p.ra_deg, p.dec_deg);
     std::string line = buf;
+    if (local) line.insert(p.date.size() + 2 + p.time.size(), "  " + PadRight(p.local ? p.local->text : "--", 13));
     if (path) {
       const std::string eff = p.peak_hour_efficiency ? std::to_string(*p.peak_hour_efficiency) : "--";
       line += std::string(eff.size() < 4 ? 4 - eff.size() : 0, ' ') + eff + "  ";
@@ -294,6 +308,53 @@ int Run(const Options& o, Tool& tool) {
   }
   const bool colour = o.format == OutputFormat::kText && UseColour(o.colour, host);
 
+  // The station's clock, zones and rotator: none on a front end without them.
+  StationHost* station = host.Station();
+  if (!station && (o.follow || o.tz))
+    return tool.BadInput(std::string(o.follow ? "--follow" : "--tz") +
+                         ": not available here: this front end has no rotator, clock or time-zone database");
+  std::unique_ptr<TimeZone> zone;
+  if (o.tz) {
+    std::string error;
+    zone = station->OpenZone(*o.tz, error);
+    if (!zone) return tool.BadInput("--tz: " + error);
+  }
+  auto local_at = [&](RunHost::Date d, long long second) { return zone->At(UtcMoment(d, second)); };
+
+  if (o.follow) {
+    // A rotator turns for a path of the user's: given, or saved by the program.
+    if (!o.home && !saved.home)
+      return tool.BadInput("--follow: no home locator: give --home (or save one in the program)");
+    if (!o.dx && !saved.dx) return tool.BadInput("--follow: no DX locator: give --dx (or save one in the program)");
+    RunHost::Date date{};
+    if (o.date && !ReadDate(*o.date, date)) return tool.BadInput(NotADay("--date", *o.date));
+    DayRun check;
+    if (const auto fault = RunDay(input, o.date ? date : UtcDate(station->NowUtc()), check))
+      return FailedCheck(tool, *fault, given, o);
+    FollowRequest request;
+    request.input = input;
+    if (o.date) request.date = date;
+    request.every_minutes = o.every.value_or(2);
+    request.once = o.once;
+    request.dry_run = o.dry_run;
+    request.model = o.rotator_model;
+    request.port = o.rotator_port;
+    request.rotator_text = o.rotator.value_or("");
+    if (!o.dry_run) {
+      // An unknown model is bad input: refused before anything is sent.
+      std::string error;
+      if (!station->MakeRotator(o.rotator_model, o.rotator_port, error)) return tool.BadInput("--rotator: " + error);
+    }
+    const int status = Follow(
+        request, *station,
+        [&](const std::string& line) {
+          tool.Out(line);
+          tool.Flush();
+        },
+        [&](const std::string& line) { tool.Err(line); });
+    return tool.Finish(status);
+  }
+
   if (o.peaks) {
     const int year = o.year.value_or(host.Today().year);
     const bool path = o.home || o.dx;
@@ -301,7 +362,13 @@ int Run(const Options& o, Tool& tool) {
       if (const auto fault = FirstInputFault({true, input.home, input.dx, "00:00", "0"}))
         return FailedCheck(tool, *fault, given, o);
     }
-    const std::vector<PeakLine> peaks = YearPeaks(showers, year, path ? &input : nullptr);
+    std::vector<PeakLine> peaks = YearPeaks(showers, year, path ? &input : nullptr);
+    if (zone)
+      for (PeakLine& p : peaks) {
+        RunHost::Date d{};
+        ReadDate(p.date, d);
+        p.local = local_at(d, std::stoll(p.time.substr(0, 2)) * 3600 + std::stoll(p.time.substr(3, 2)) * 60);
+      }
     if (o.format == OutputFormat::kCsv)
       tool.Out(PeaksCsv(peaks));
     else if (o.format == OutputFormat::kJson)
@@ -322,10 +389,18 @@ int Run(const Options& o, Tool& tool) {
     std::vector<PlanLine> lines;
     DayRun first;
     SeasonGraph graph;
+    std::vector<CalendarEvent> events;
     for (const RunHost::Date& d : days) {
       DayRun run;
-      if (const auto fault = RunDay(input, d, run)) return FailedCheck(tool, *fault, given, o);
+      const auto fault = o.both_ends ? RunDayBothEnds(input, d, run) : RunDay(input, d, run);
+      if (fault) return FailedCheck(tool, *fault, given, o);
       lines.push_back(PlanFromDay(run.numbers));
+      PlanLine& line = lines.back();
+      if (o.both_ends) line.both = BothEndsOfDay(run.numbers);
+      const std::optional<long long> best = line.both ? line.both->best_hour : line.best_hour;
+      if (zone && best) line.best_local = local_at(d, *best * 3600);
+      if (o.format == OutputFormat::kIcs)
+        for (CalendarEvent& e : SkedEvents(run.numbers)) events.push_back(std::move(e));
       if (o.season_graph) {
         graph.dates.push_back(run.numbers.date);
         graph.bands.push_back(SeasonGraphRow());
@@ -334,10 +409,15 @@ int Run(const Options& o, Tool& tool) {
       }
       if (lines.size() == 1) first = std::move(run);
     }
-    if (o.format == OutputFormat::kCsv)
+    if (o.format == OutputFormat::kIcs)
+      // The file's moment: the station's clock, else the start of today.
+      tool.Out(WriteCalendar(events, CalendarStamp(station ? station->NowUtc() : UtcMoment(host.Today(), 0))));
+    else if (o.format == OutputFormat::kCsv)
       tool.Out(PlanCsv(lines));
     else if (o.format == OutputFormat::kJson)
       tool.Out(PlanJson(first.numbers.shower, first.numbers.path, lines));
+    else if (o.both_ends || zone)
+      tool.Out(StationPlanText(first, lines, colour, o.tz.value_or("")));
     else
       tool.Out(PlanText(first, lines, colour));
     const int status = tool.Finish(0);
@@ -359,7 +439,10 @@ int Run(const Options& o, Tool& tool) {
     return kBadInput;
   }
   DayRun run;
-  if (const auto fault = RunDay(input, date, run)) return FailedCheck(tool, *fault, given, o);
+  if (const auto fault = o.both_ends ? RunDayBothEnds(input, date, run) : RunDay(input, date, run))
+    return FailedCheck(tool, *fault, given, o);
+  if (zone)
+    for (const HourNumbers& h : run.numbers.hours) run.numbers.local.push_back(local_at(date, h.hour * 3600));
   if (o.axis_table) {
     const std::vector<AxisRow> rows = BestDirectionTable(*o.axis_table);
     if (o.format == OutputFormat::kCsv)
@@ -382,6 +465,9 @@ int Run(const Options& o, Tool& tool) {
       break;
     case OutputFormat::kText:
       tool.Out(TextOutput(run.report, run.caption, colour));
+      if (o.both_ends || zone) tool.Out(StationDayText(run.numbers, o.tz.value_or("")));
+      break;
+    case OutputFormat::kIcs:  // refused with the options: the planner's only
       break;
   }
   const int status = tool.Finish(0);

@@ -11,6 +11,8 @@
 #include "core/run.h"
 #include "planner/season.h"
 
+class StationHost;
+
 class ToolHost {
  public:
   virtual ~ToolHost() = default;
@@ -43,4 +45,10 @@ class ToolHost {
   // the front end draws no pictures.
   virtual bool WriteGraphPicture(const std::string& path, bool best_direction, std::string& error) = 0;
   virtual bool WriteSeasonPicture(const std::string& path, const SeasonGraph& graph, std::string& error) = 0;
+
+  // At the station (tool/station_host.h): the clock in seconds UT, Ctrl+C,
+  // the time-zone database and the rotators, for --follow, --tz and the
+  // calendar's stamp. None on a front end without them (the web page): the
+  // options that need them are then refused as not available there.
+  virtual StationHost* Station() { return nullptr; }
 };

@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "toolkit/geometry.h"
 
@@ -17,6 +18,12 @@ MonthCalendar::MonthCalendar(QWidget* parent) : QWidget(parent), calendar_(new Q
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(calendar_);
   calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  // The month arrows show only an icon: a screen reader needs their names.
+  for (const auto& [name, said] :
+       {std::pair{"qt_calendar_prevmonth", "Previous month"}, std::pair{"qt_calendar_nextmonth", "Next month"}}) {
+    if (auto* arrow = calendar_->findChild<QWidget*>(QLatin1String(name)))
+      arrow->setAccessibleName(QLatin1String(said));
+  }
   if (auto* grid = calendar_->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")))
     selection_ = grid->selectionModel();
   // The widget highlights its own selected date on every page that shows

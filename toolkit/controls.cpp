@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/controls.h"
 
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPalette>
@@ -9,7 +11,56 @@
 
 namespace tk {
 
+namespace {
+
+// What a screen reader is told of a drop-down list: named by its caption
+// (the label tied to it, or its accessible name) and valued by its choice.
+// Qt's own interface names a list by its choice on this platform, so the
+// list's caption would never be read.
+class DropDownListAccessible : public QAccessibleWidget {
+ public:
+  explicit DropDownListAccessible(DropDownList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return List()->currentText();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.expandable = true;
+    s.expanded = List()->view()->isVisible();
+    s.collapsed = !s.expanded;
+    return s;
+  }
+  // The entries, in the list's open view.
+  int childCount() const override { return 1; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 ? QAccessible::queryAccessibleInterface(List()->view()) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child != nullptr && child->object() == List()->view() ? 0 : -1;
+  }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+  void doAction(const QString& name) override {
+    if (name == showMenuAction() || name == pressAction()) List()->showPopup();
+  }
+
+ private:
+  DropDownList* List() const { return static_cast<DropDownList*>(widget()); }
+};
+
+QAccessibleInterface* DropDownListFactory(const QString&, QObject* object) {
+  // Only for the class itself: Qt asks again with each base class's name.
+  if (object == nullptr || object->metaObject() != &DropDownList::staticMetaObject) return nullptr;
+  return new DropDownListAccessible(static_cast<DropDownList*>(object));
+}
+
+}  // namespace
+
 DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
+  static const bool accessible = (QAccessible::installFactory(DropDownListFactory), true);
+  Q_UNUSED(accessible);
   setEditable(false);
   // activated() is the user's choice (mouse or keyboard), also of the entry
   // already selected; changes made from code come through SetListIndex.

@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace tk {
@@ -16,6 +17,22 @@ int Px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixe
 int Twips(int pixels) { return pixels * kTwipsPerPixel; }
 
 QRect PxRect(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
+
+int BesideLeftTwips(const QRect& area, int owner_left, int owner_width, int width) {
+  const int owner_right = owner_left + owner_width;
+  if (area.isEmpty()) return owner_right;
+  // QRect's right() is the last column inside; these edges lie just past it.
+  const int area_left = area.x();
+  const int area_right = area.x() + area.width();
+  if (owner_right + width <= area_right) return owner_right;
+  if (owner_left - width >= area_left) return owner_left - width;
+  if (width > area.width()) return area_left;
+  // Against either edge, the window's overlap with the owner.
+  const int at_right = area_right - width;
+  const int overlap_right = std::max(0, std::min(owner_right, area_right) - std::max(owner_left, at_right));
+  const int overlap_left = std::max(0, std::min(owner_right, area_left + width) - std::max(owner_left, area_left));
+  return overlap_left < overlap_right ? area_left : at_right;
+}
 
 void PlaceTwips(QWidget* control, int left, int top, int width, int height) {
   control->setGeometry(PxRect(left, top, width, height));

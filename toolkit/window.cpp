@@ -222,8 +222,11 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
     } else if (popup) {
       enter_closed_list_ = false;  // a popup that takes the key press itself
     } else {
-      if (!std::exchange(enter_closed_list_, false) && default_button_->isVisible() && default_button_->isEnabled())
-        default_button_->click();
+      // A push button with the focus takes the key itself; the default
+      // button takes it from every other control.
+      auto* focused = qobject_cast<QPushButton*>(watched);
+      QPushButton* pressed = focused != nullptr && focused->hasFocus() ? focused : default_button_.data();
+      if (!std::exchange(enter_closed_list_, false) && pressed->isVisible() && pressed->isEnabled()) pressed->click();
       return true;
     }
   }

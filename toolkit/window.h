@@ -67,7 +67,9 @@ class Window : public QMainWindow {
   QWidget* Client() const { return client_; }
 
   // The button that Enter presses anywhere in the window, as a dialog's
-  // default button does; while it is hidden or disabled Enter does nothing.
+  // default button does, except on another push button with the keyboard
+  // focus, which takes the Enter itself; while the button Enter would press
+  // is hidden or disabled Enter does nothing.
   // The Enter that closes an open drop-down list belongs to the list: it
   // makes the choice and presses nothing. Call it once the controls exist.
   void SetDefaultButton(QPushButton* button);

@@ -22,13 +22,6 @@ using tk::kWhite;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-// "Perseids  " from a catalogue line: up to one character past its first
-// double blank.
-std::string ShowerNameOf(const std::string& line) {
-  const std::size_t p = line.find("  ") + 1;  // 1-based; 0 when there is none
-  return line.substr(0, p + 1);
-}
-
 }  // namespace
 
 void StartDrawing(Form2& graph) {
@@ -81,15 +74,7 @@ void PrepareGraph(Form2& graph) {
   graph.HideNotices();
   graph.HideBestDirectionNote();
 
-  std::string name;
-  if (State.ShowerName == "MyShower") {
-    name = "MyShower";
-    State.ShowerInactive = kFalse;
-  } else {
-    name = ShowerNameOf(State.ShowerName);
-  }
-  graph.SetTitle(Q("Efficiency  " + name + "  (R.A. = " + State.RAText + " DEC = " + SystemNumber(State.Declination) +
-                   ")  for location  " + State.HomeLocator + "  on  " + SelectedDateText()));
+  graph.SetTitle(Q(PrepareGraphTitle()));
 }
 
 void DrawGraphColumn(tk::PictureBox& Picture1, double hour) {

@@ -65,6 +65,11 @@ void Form4::Command4_Click() {
   Command3->setEnabled(true);
   if (outcome == GraphDrawing::kDone && Form2Loaded() && TheForm2().isVisible()) {
     Command3->show();
+    // The graph window took the activation as it opened; the keys (Alt+S,
+    // Alt+N) belong to this window, the graph staying open beside it. On
+    // top, so that where the screen made them overlap this window is whole.
+    raise();
+    activateWindow();
     Command3->setFocus();
   }
 }

@@ -24,10 +24,12 @@ class Form2 : public tk::Window {
  public:
   Form2();
 
-  // Load, once for each window made: places it right of the results
-  // window, tops aligned, and ties its closing to the results window.
+  // Load, once for each window made: places it beside the results window,
+  // tops aligned, and ties its closing to the results window.
   void Form_Load();
-  // Moves the window to the right of the results window, tops level.
+  // Moves the window beside the results window, tops level: to its right,
+  // or to its left where the screen has no room on the right, overlapping
+  // it only where neither side has room (tk::BesideLeftTwips).
   void PlaceBesideResults();
   // The user closes the window, or it is unloaded from code: the results
   // window loses its "&Show Best Direction" button.

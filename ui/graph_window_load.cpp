@@ -2,6 +2,11 @@
 // Form2's ties to the other windows: where it opens and what its closing
 // does. Apart from its layout, which the picture tool uses on a window of
 // its own.
+#include <QPoint>
+#include <QRect>
+
+#include "toolkit/effects.h"
+#include "toolkit/geometry.h"
 #include "ui/graph_window.h"
 #include "ui/results_window.h"
 #include "ui/startup.h"
@@ -19,7 +24,9 @@ void Form2::Form_Load() {
 
 void Form2::PlaceBesideResults() {
   const Form4& results = TheForm4();
-  MoveTwips(results.LeftTwips() + results.WidthTwips(), results.TopTwips());
+  const QRect area = tk::Fx().AvailableAreaTwips(
+      QPoint(results.LeftTwips() + results.WidthTwips() / 2, results.TopTwips() + results.HeightTwips() / 2));
+  MoveTwips(tk::BesideLeftTwips(area, results.LeftTwips(), results.WidthTwips(), WidthTwips()), results.TopTwips());
 }
 
 void Form2::Form_QueryUnload() { TheForm4().HideBestDirection(); }

@@ -4,13 +4,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTextCharFormat>
-#include <utility>
 
 #include "catalogue/validation.h"
 #include "core/convert.h"
@@ -53,19 +53,20 @@ QFont CourierBold(double points) { return tk::DesignFont("Courier New", points, 
 // The fields and the shower list, whose 46-character lines fill it.
 QFont FieldFont() { return tk::WholePixelAdvances(CourierBold(9)); }
 
-// A read-only caption without border, on the window's teal.
-tk::TextBox* CaptionField(QWidget* parent, const char* name, const char* text, int left, int top, int width,
-                          int height) {
-  auto* field = new tk::TextBox(parent);
-  field->setObjectName(name);
-  field->setText(text);
-  field->setReadOnly(true);
-  field->setFrame(false);
-  field->setFocusPolicy(Qt::NoFocus);
-  field->setFont(SansBold(8.25));
-  field->SetBackColor(kTeal);
-  tk::PlaceTwips(field, left, top, width, height);
-  return field;
+// A field's caption on the window's teal. Its text lies where a borderless
+// line edit puts its text (2 px in, centred as a line edit centres a line),
+// the look the captions were designed with.
+QLabel* Caption(QWidget* parent, const char* name, const char* text, int left, int top, int width, int height) {
+  auto* caption = new QLabel(QString::fromLatin1(text), parent);
+  caption->setObjectName(name);
+  caption->setTextFormat(Qt::PlainText);
+  caption->setFont(SansBold(8.25));
+  caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  tk::SetBackColor(caption, kTeal);
+  tk::PlaceTwips(caption, left, top, width, height);
+  const int line = QFontMetrics(caption->font()).height();
+  caption->setContentsMargins(2, (caption->height() - line + 1) / 2, 2, 0);
+  return caption;
 }
 
 tk::TextBox* InputField(QWidget* parent, const char* name, int left, int top, int width, int height) {
@@ -117,9 +118,10 @@ void Form3::BuildLayout() {
     title->setFont(tk::DesignFont("Arial", 12, true));
 
   Frame1 = GroupBox(c, "Frame1", 160, 3000, 6855, 735);
-  Text2 = CaptionField(Frame1, "Text2", "Home Locator", 120, 280, 1335, 285);
+  // Each caption reaches a pixel under its field, which lies over it.
+  Text2 = Caption(Frame1, "Text2", "Home Locator", 120, 280, 1335, 285);
   LocatorHome_TextBox = InputField(Frame1, "LocatorHome_TextBox", 1440, 240, 855, 285);
-  Text3 = CaptionField(Frame1, "Text3", "DX Locator", 2400, 280, 1095, 285);
+  Text3 = Caption(Frame1, "Text3", "DX Locator", 2400, 280, 1095, 285);
   LocatorDX_TextBox = InputField(Frame1, "LocatorDX_TextBox", 3480, 240, 855, 285);
   // Only the tick square shows, left of the update button drawn over it.
   CheckBox_AutoUpdate = new tk::CheckBox("&Check for Updates", Frame1);
@@ -127,19 +129,21 @@ void Form3::BuildLayout() {
   CheckBox_AutoUpdate->setFont(SansBold(8.25));
   tk::SetBackColor(CheckBox_AutoUpdate, kTeal);
   tk::PlaceTwips(CheckBox_AutoUpdate, 4560, 240, 1945, 285);
+  // Its caption is hidden under the button; it is named for what it does.
+  CheckBox_AutoUpdate->setAccessibleName("Check for updates at start");
   CommandButton_Check_for_Updates = tk::MakeButton(Frame1, "CommandButton_Check_for_Updates", "&Check for Updates",
                                                    CourierBold(8.25), 4800, 240, 1935, 285);
   CommandButton_Check_for_Updates->raise();
 
   Frame2 = GroupBox(c, "Frame2", 160, 3840, 6855, 1215);
-  Text1 = CaptionField(Frame2, "Text1", "Meteorshower", 120, 315, 1215, 375);
+  Text1 = Caption(Frame2, "Text1", "Meteorshower", 120, 315, 1215, 375);
   MeteorShower_ComboBox = new tk::DropDownList(Frame2);
   MeteorShower_ComboBox->setObjectName("MeteorShower_ComboBox");
   MeteorShower_ComboBox->setFont(FieldFont());
   tk::PlaceTwips(MeteorShower_ComboBox, 1440, 240, 5295, 360);
-  Text5 = CaptionField(Frame2, "Text5", "Right Ascension (hh:mm)", 1440, 760, 2175, 315);
+  Text5 = Caption(Frame2, "Text5", "Right Ascension (hh:mm)", 1440, 760, 2175, 315);
   Rektaszension_TextBox = InputField(Frame2, "Rektaszension_TextBox", 3720, 720, 615, 285);
-  Text7 = CaptionField(Frame2, "Text7", "Declination (deg)", 4440, 760, 1455, 315);
+  Text7 = Caption(Frame2, "Text7", "Declination (deg)", 4440, 760, 1455, 315);
   Deklination_TextBox = InputField(Frame2, "Deklination_TextBox", 6120, 720, 615, 285);
 
   Frame3 = new QFrame(c);
@@ -158,13 +162,12 @@ void Form3::BuildLayout() {
   Command1 = tk::MakeButton(c, "Command1", "&Start Calculation", SansBold(9.75), 150, 5280, 6919, 495);
   tk::SetBackColor(Command1, tk::kLightGrey);
 
-  // A screen reader names each field by the caption beside it.
-  const std::pair<tk::TextBox*, QWidget*> captioned[] = {{Text2, LocatorHome_TextBox},
-                                                         {Text3, LocatorDX_TextBox},
-                                                         {Text1, MeteorShower_ComboBox},
-                                                         {Text5, Rektaszension_TextBox},
-                                                         {Text7, Deklination_TextBox}};
-  for (const auto& [caption, field] : captioned) field->setAccessibleName(caption->text());
+  // A screen reader names each field by the caption tied to it.
+  Text2->setBuddy(LocatorHome_TextBox);
+  Text3->setBuddy(LocatorDX_TextBox);
+  Text1->setBuddy(MeteorShower_ComboBox);
+  Text5->setBuddy(Rektaszension_TextBox);
+  Text7->setBuddy(Deklination_TextBox);
 
   QWidget::setTabOrder(Calendar1->Widget(), Command1);
   QWidget::setTabOrder(Command1, LocatorHome_TextBox);

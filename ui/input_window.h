@@ -39,19 +39,19 @@ class Form3 : public tk::Window, public ShowerListHost {
   tk::MonthCalendar* Calendar1;
 
   QGroupBox* Frame1;
-  tk::TextBox* Text2;  // caption "Home Locator"
+  QLabel* Text2;  // caption "Home Locator", tied to the field below
   tk::TextBox* LocatorHome_TextBox;
-  tk::TextBox* Text3;  // caption "DX Locator"
+  QLabel* Text3;  // caption "DX Locator", tied to the field below
   tk::TextBox* LocatorDX_TextBox;
   tk::CheckBox* CheckBox_AutoUpdate;
   QPushButton* CommandButton_Check_for_Updates;
 
   QGroupBox* Frame2;
-  tk::TextBox* Text1;  // caption "Meteorshower"
+  QLabel* Text1;  // caption "Meteorshower", tied to the field below
   tk::DropDownList* MeteorShower_ComboBox;
-  tk::TextBox* Text5;  // caption "Right Ascension (hh:mm)"
+  QLabel* Text5;  // caption "Right Ascension (hh:mm)", tied to the field below
   tk::TextBox* Rektaszension_TextBox;
-  tk::TextBox* Text7;  // caption "Declination (deg)"
+  QLabel* Text7;  // caption "Declination (deg)", tied to the field below
   tk::TextBox* Deklination_TextBox;
 
   // Lies over Frame2 and the Start button while a day is to be picked.

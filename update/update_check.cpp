@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QCursor>
 #include <QGuiApplication>
+#include <optional>
 #include <string>
 
 #include "core/convert.h"
@@ -77,25 +78,9 @@ class BusyCursor {
   bool shown_ = false;
 };
 
-}  // namespace
-
-QString UpdatePageAddress() { return QStringLiteral("https://" RADEFF_UPDATE_HOST "/xy0abc/radeff.htm"); }
-
-bool CheckForUpdate(const QString& pageAddress) {
-  const double installed = LeadingNumber(State.AppVersion);
-  const QString page = FetchUrlText(pageAddress);
-  QString version;
-  if (!PublishedVersionText(page, version)) return false;
-  if (!(VersionNumber(version) > installed)) return false;
-  OfferDownloadPage(version, pageAddress);
-  return true;
-}
-
-std::chrono::milliseconds UpdateCheckDeadline() { return g_check_deadline; }
-
-void SetUpdateCheckDeadline(std::chrono::milliseconds deadline) { g_check_deadline = deadline; }
-
-QString FetchUrlText(const QString& url) {
+// FetchUrlText, with nothing when every attempt failed (an empty text may
+// also be a page fetched empty).
+std::optional<QString> FetchPageText(const QString& url) {
   // A monotonic clock: the deadline holds whatever the wall clock does.
   const auto deadline = std::chrono::steady_clock::now() + g_check_deadline;
   QByteArray body;
@@ -108,8 +93,33 @@ QString FetchUrlText(const QString& url) {
     }
   }
   UpdateCheckFailed();
-  return {};
+  return std::nullopt;
 }
+
+}  // namespace
+
+QString UpdatePageAddress() { return QStringLiteral("https://" RADEFF_UPDATE_HOST "/xy0abc/radeff.htm"); }
+
+bool CheckForUpdate(const QString& pageAddress) {
+  return CheckForUpdateOutcome(pageAddress) == UpdateOutcome::kOffered;
+}
+
+UpdateOutcome CheckForUpdateOutcome(const QString& pageAddress) {
+  const double installed = LeadingNumber(State.AppVersion);
+  const std::optional<QString> page = FetchPageText(pageAddress);
+  if (!page) return UpdateOutcome::kNotFetched;
+  QString version;
+  if (!PublishedVersionText(*page, version)) return UpdateOutcome::kNotNewer;
+  if (!(VersionNumber(version) > installed)) return UpdateOutcome::kNotNewer;
+  OfferDownloadPage(version, pageAddress);
+  return UpdateOutcome::kOffered;
+}
+
+std::chrono::milliseconds UpdateCheckDeadline() { return g_check_deadline; }
+
+void SetUpdateCheckDeadline(std::chrono::milliseconds deadline) { g_check_deadline = deadline; }
+
+QString FetchUrlText(const QString& url) { return FetchPageText(url).value_or(QString()); }
 
 void UpdateCheckFailed() {
   tk::ErrorBeep();
@@ -131,7 +141,7 @@ bool OfferDownloadPage(const QString& versionText, const QString& pageUrl) {
 }
 
 void CheckForUpdatesClicked(const QString& pageAddress) {
-  if (CheckForUpdate(pageAddress)) return;
+  if (CheckForUpdateOutcome(pageAddress) != UpdateOutcome::kNotNewer) return;
   tk::ErrorBeep();
   CenterNextMsgBox();
   tk::MsgBox(QStringLiteral("No updates available. You have the latest version !"), QStringLiteral("UpdateCheck"));

@@ -26,6 +26,16 @@ QString UpdatePageAddress();
 // "<" after it, counts as no newer version. Blocks while the page is fetched.
 bool CheckForUpdate(const QString& pageAddress = UpdatePageAddress());
 
+// What one check came to.
+enum class UpdateOutcome {
+  kOffered,     // a newer version was offered (whatever the user answered)
+  kNotNewer,    // the page was fetched and names no newer version
+  kNotFetched,  // every attempt failed; the failure box has been shown
+};
+// CheckForUpdate telling a page that names no newer version from one that
+// could not be fetched.
+UpdateOutcome CheckForUpdateOutcome(const QString& pageAddress = UpdatePageAddress());
+
 // The body of url with every byte taken as one character (Latin-1).
 // Up to 11 fetch attempts, one after another without pause, all of them
 // within UpdateCheckDeadline (the attempt under way is cut short, no further
@@ -47,7 +57,8 @@ void UpdateCheckFailed();
 // pageUrl is ever opened: nothing from the page itself.
 bool OfferDownloadPage(const QString& versionText, const QString& pageUrl);
 
-// The input window's "&Check for Updates": the check, and when it offers
-// nothing, a beep and the centred "No updates available" box. After a failed
-// fetch the user thus sees both boxes.
+// The input window's "&Check for Updates": the check, and when the page was
+// fetched and offers nothing, a beep and the centred "No updates available"
+// box. A failed fetch shows the failure box only: "You have the latest
+// version" would report the failure as a success.
 void CheckForUpdatesClicked(const QString& pageAddress = UpdatePageAddress());

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -39,6 +42,10 @@ class TestGeometry : public QObject {
   void IconLookUpsStopOnlyWhereTheyCannotSucceed();
   void QueryUnloadDecidesClosing();
   void MouseMoveOnlyOverBareWindow();
+  void BesideAnOwner_data();
+  void BesideAnOwner();
+  void EnterPressesTheFocusedButton_data();
+  void EnterPressesTheFocusedButton();
 };
 
 // The program sets its icon once, for the whole application.
@@ -273,6 +280,89 @@ void TestGeometry::MouseMoveOnlyOverBareWindow() {
   QCOMPARE(moves.at(0).at(1).toInt(), 300);
   QTest::mouseMove(label, QPoint(5, 5));
   QCOMPARE(moves.size(), 1);
+}
+
+// Pixels in the table, twips to the function: a screen 1024 px wide, a
+// window 500 px wide beside an owner.
+void TestGeometry::BesideAnOwner_data() {
+  QTest::addColumn<QRect>("area");
+  QTest::addColumn<int>("ownerLeft");
+  QTest::addColumn<int>("ownerWidth");
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("left");
+  const QRect screen(0, 0, 1024, 768);
+  QTest::newRow("room on the right") << screen << 100 << 400 << 500 << 500;
+  QTest::newRow("just room on the right") << screen << 100 << 424 << 500 << 524;
+  QTest::newRow("owner at the right: on its left") << screen << 600 << 400 << 500 << 100;
+  QTest::newRow("owner partly past the right edge: on its left") << screen << 800 << 400 << 500 << 300;
+  QTest::newRow("just room on the left") << screen << 500 << 400 << 500 << 0;
+  QTest::newRow("neither side, less overlap on the right") << screen << 300 << 400 << 500 << 524;
+  QTest::newRow("neither side, less overlap on the left") << screen << 350 << 400 << 500 << 0;
+  QTest::newRow("neither side, equal overlaps: the right") << screen << 312 << 400 << 500 << 524;
+  QTest::newRow("wider than the screen: its left edge") << screen << 300 << 400 << 1100 << 0;
+  QTest::newRow("second screen, room on the right") << QRect(1024, 0, 1024, 768) << 1100 << 400 << 500 << 1500;
+  QTest::newRow("second screen, on the left") << QRect(1024, 0, 1024, 768) << 1600 << 400 << 500 << 1100;
+  QTest::newRow("panel on the left: against it, less overlap") << QRect(60, 0, 964, 768) << 500 << 400 << 500 << 60;
+  QTest::newRow("no screen seen: on the right") << QRect() << 800 << 400 << 500 << 1200;
+}
+
+void TestGeometry::BesideAnOwner() {
+  QFETCH(QRect, area);
+  QFETCH(int, ownerLeft);
+  QFETCH(int, ownerWidth);
+  QFETCH(int, width);
+  QFETCH(int, left);
+  const QRect twips(area.x() * 15, area.y() * 15, area.width() * 15, area.height() * 15);
+  QCOMPARE(tk::BesideLeftTwips(twips, ownerLeft * 15, ownerWidth * 15, width * 15), left * 15);
+}
+
+// Enter presses the push button that has the focus; from any other control
+// it presses the default button, and nothing while that one is hidden.
+void TestGeometry::EnterPressesTheFocusedButton_data() {
+  QTest::addColumn<QString>("focus");
+  QTest::addColumn<bool>("defaultShown");
+  QTest::addColumn<QString>("pressed");  // empty: none
+  QTest::newRow("text field: the default") << "field" << true << "default";
+  QTest::newRow("check box: the default") << "tick" << true << "default";
+  QTest::newRow("the default itself") << "default" << true << "default";
+  QTest::newRow("another button: that one") << "other" << true << "other";
+  QTest::newRow("another button, default hidden: that one") << "other" << false << "other";
+  QTest::newRow("text field, default hidden: none") << "field" << false << "";
+}
+
+void TestGeometry::EnterPressesTheFocusedButton() {
+  QFETCH(QString, focus);
+  QFETCH(bool, defaultShown);
+  QFETCH(QString, pressed);
+  tk::Window window;
+  window.SetOuterTwips(0, 0, 6000, 3000);
+  auto* field = new QLineEdit(window.Client());
+  auto* tick = new QCheckBox("x", window.Client());
+  auto* other = new QPushButton("other", window.Client());
+  auto* defaultButton = new QPushButton("default", window.Client());
+  field->setObjectName("field");
+  tick->setObjectName("tick");
+  other->setObjectName("other");
+  defaultButton->setObjectName("default");
+  tick->move(0, 30);
+  other->move(0, 60);
+  defaultButton->move(0, 90);
+  window.SetDefaultButton(defaultButton);
+  QStringList clicks;
+  for (QPushButton* button : {other, defaultButton})
+    connect(button, &QPushButton::clicked, &window, [&clicks, button] { clicks << button->objectName(); });
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  defaultButton->setVisible(defaultShown);
+  auto* focused = window.Client()->findChild<QWidget*>(focus);
+  focused->setFocus();
+  QCOMPARE(QApplication::focusWidget(), focused);
+
+  // As the window system delivers keys: to the window, then its focus.
+  QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+  QCOMPARE(clicks, pressed.isEmpty() ? QStringList() : QStringList{pressed});
+  QTest::keyClick(window.windowHandle(), Qt::Key_Enter);  // the keypad's
+  QCOMPARE(clicks.size(), pressed.isEmpty() ? 0 : 2);
 }
 
 QTEST_MAIN(TestGeometry)

@@ -127,6 +127,7 @@ class EfficiencyGraphTest : public QObject {
   void windowBesideTheResultsAndItsCaptions();
   void growsColumnByColumn();
   void buttonsAfterTheDrawing();
+  void keysGoToTheResultsAfterTheGraph();
   void radiantNeverRises();
   void closingTheGraphHidesBestDirection();
   void pressedAgainWhileDrawing();
@@ -313,6 +314,29 @@ void EfficiencyGraphTest::buttonsAfterTheDrawing() {
   QCOMPARE(results.focusWidget(), static_cast<QWidget*>(results.Command3));
   QCOMPARE(Picture().DrawWidth(), 4);
   QCOMPARE(Graph().Picture_Rainbow->DrawWidth(), 1);
+}
+
+// After the drawing the results window is the active one, the graph open
+// beside it: the keys the window system delivers reach its buttons at once.
+void EfficiencyGraphTest::keysGoToTheResultsAfterTheGraph() {
+  RunWorkedCase();
+  Form4& results = test::Results();
+  results.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&results));
+  ClickGraph();
+  QVERIFY(Graph().isVisible());
+  // The window system hands the activation over as events.
+  QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&results));
+  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(results.Command3));
+
+  // A mnemonic presses its button as a click does, released a moment later.
+  QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_S, Qt::AltModifier);
+  QTRY_VERIFY(Graph().Label6->isVisible());
+  QVERIFY(CountColour(Picture().Image(), kWhite) > 0);
+  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(results.Command1));
+  QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_N, Qt::AltModifier);
+  QTRY_VERIFY(test::Input().isVisible());
+  QVERIFY(!Graph().isVisible());  // a new calculation
 }
 
 // Declination -60 never rises at latitude 48: a black graph with the notice,

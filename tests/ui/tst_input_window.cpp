@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <functional>
 
 #include "core/sidereal.h"
 #include "core/state.h"
@@ -32,6 +33,19 @@ bool CentredOn(const tk::Window& window, const tk::Window& owner) {
   const int dx = window.LeftTwips() + window.WidthTwips() / 2 - (owner.LeftTwips() + owner.WidthTwips() / 2);
   const int dy = window.TopTwips() + window.HeightTwips() / 2 - (owner.TopTwips() + owner.HeightTwips() / 2);
   return qAbs(dx) <= 15 && qAbs(dy) <= 15;
+}
+
+// The window's accessible tree, the window first, as the accessibility
+// bridge walks it from the window down.
+QList<QAccessibleInterface*> AccessibleTree(QWidget& window) {
+  QList<QAccessibleInterface*> tree;
+  std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+    tree << node;
+    for (int i = 0; i < node->childCount(); ++i)
+      if (QAccessibleInterface* child = node->child(i)) walk(child);
+  };
+  walk(QAccessible::queryAccessibleInterface(&window));
+  return tree;
 }
 
 }  // namespace
@@ -212,43 +226,76 @@ class InputWindowTest : public QObject {
     QVERIFY(Input().Calendar1->isAncestorOf(QApplication::focusWidget()));
   }
 
-  // A screen reader names every input control by its caption.
-  void accessibleNames_data() {
+  // What a screen reader finds, walking the window's accessible tree from
+  // the window down as the accessibility bridge does: every control named
+  // and in its role, each field tied to its caption, and no two controls
+  // that do different things under one name.
+  void accessibleTree_data() {
     QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
     QTest::addColumn<QString>("name");
-    QTest::newRow("home locator") << "LocatorHome_TextBox"
-                                  << "Home Locator";
-    QTest::newRow("DX locator") << "LocatorDX_TextBox"
-                                << "DX Locator";
-    QTest::newRow("shower list") << "MeteorShower_ComboBox"
-                                 << "Meteorshower";
-    QTest::newRow("right ascension") << "Rektaszension_TextBox"
-                                     << "Right Ascension (hh:mm)";
-    QTest::newRow("declination") << "Deklination_TextBox"
-                                 << "Declination (deg)";
-    QTest::newRow("update check box") << "CheckBox_AutoUpdate"
-                                      << "Check for Updates";
-    QTest::newRow("update button") << "CommandButton_Check_for_Updates"
-                                   << "Check for Updates";
-    QTest::newRow("Start button") << "Command1"
-                                  << "Start Calculation";
+    QTest::addColumn<QString>("caption");  // the label tied to it; empty: none
+    const int text = QAccessible::StaticText, edit = QAccessible::EditableText, button = QAccessible::Button;
+    QTest::newRow("home caption") << "Text2" << text << "Home Locator" << QString();
+    QTest::newRow("home locator") << "LocatorHome_TextBox" << edit << "Home Locator"
+                                  << "Text2";
+    QTest::newRow("DX caption") << "Text3" << text << "DX Locator" << QString();
+    QTest::newRow("DX locator") << "LocatorDX_TextBox" << edit << "DX Locator"
+                                << "Text3";
+    QTest::newRow("shower caption") << "Text1" << text << "Meteorshower" << QString();
+    QTest::newRow("shower list") << "MeteorShower_ComboBox" << int(QAccessible::ComboBox) << "Meteorshower"
+                                 << "Text1";
+    QTest::newRow("right ascension") << "Rektaszension_TextBox" << edit << "Right Ascension (hh:mm)"
+                                     << "Text5";
+    QTest::newRow("declination") << "Deklination_TextBox" << edit << "Declination (deg)"
+                                 << "Text7";
+    QTest::newRow("update check box") << "CheckBox_AutoUpdate" << int(QAccessible::CheckBox)
+                                      << "Check for updates at start" << QString();
+    QTest::newRow("update button") << "CommandButton_Check_for_Updates" << button << "Check for Updates" << QString();
+    QTest::newRow("Start button") << "Command1" << button << "Start Calculation" << QString();
+    QTest::newRow("previous month") << "qt_calendar_prevmonth" << button << "Previous month" << QString();
+    QTest::newRow("next month") << "qt_calendar_nextmonth" << button << "Next month" << QString();
   }
-  void accessibleNames() {
+  void accessibleTree() {
     QFETCH(QString, control);
+    QFETCH(int, role);
     QFETCH(QString, name);
+    QFETCH(QString, caption);
     test::StartProgram();
-    auto* widget = Input().findChild<QWidget*>(control);
-    QVERIFY(widget);
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-    QVERIFY(accessible);
-    // On this platform a closed list reports its choice as its name; the
-    // name set for it serves the platforms that take it.
-    if (qobject_cast<QComboBox*>(widget)) {
-      QCOMPARE(widget->accessibleName(), name);
-      QCOMPARE(accessible->text(QAccessible::Value), Input().MeteorShower_ComboBox->currentText());
-    } else {
-      QCOMPARE(accessible->text(QAccessible::Name), name);
+    Input().SetShowerIndex(test::kOwnShower);  // the shower fields enabled
+    UnloadHintWindow();
+
+    QAccessibleInterface* found = nullptr;
+    for (QAccessibleInterface* node : AccessibleTree(Input()))
+      if (node->object() && node->object()->objectName() == control) found = node;
+    QVERIFY2(found, "not in the tree");
+    QCOMPARE(int(found->role()), role);
+    QCOMPARE(found->text(QAccessible::Name), name);
+    const auto labels = found->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), caption.isEmpty() ? 0 : 1);
+    if (!caption.isEmpty()) QCOMPARE(labels.first().first->object()->objectName(), caption);
+
+    // The list's value is its choice.
+    if (role == QAccessible::ComboBox)
+      QCOMPARE(found->text(QAccessible::Value), Input().MeteorShower_ComboBox->currentText());
+  }
+
+  // Every control a user works is shown under a name of its own.
+  void accessibleNamesOwnAndUnique() {
+    test::StartProgram();
+    Input().SetShowerIndex(test::kOwnShower);
+    UnloadHintWindow();
+    const QList<QAccessible::Role> working = {QAccessible::Button,   QAccessible::CheckBox,   QAccessible::EditableText,
+                                              QAccessible::ComboBox, QAccessible::ButtonMenu, QAccessible::SpinBox};
+    QStringList names;
+    for (QAccessibleInterface* node : AccessibleTree(Input())) {
+      if (!working.contains(node->role()) || node->state().invisible) continue;
+      const QString said = node->text(QAccessible::Name);
+      QVERIFY2(!said.isEmpty(), qPrintable(node->object() ? node->object()->objectName() : QString("?")));
+      QVERIFY2(!names.contains(said), qPrintable(said));
+      names << said;
     }
+    QVERIFY(names.size() >= 11);  // the window's own and the calendar's
   }
 
   void aboutMenu_data() {

@@ -126,18 +126,28 @@ class RunTest : public QObject {
     QVERIFY(TheForm4().RichTextBox1->Text().contains(showerLine));
   }
 
+  // Enter presses Start from every control but another push button, which
+  // takes the key itself.
   void enterPressesStart_data() {
     QTest::addColumn<QString>("control");
-    QTest::newRow("home locator") << "LocatorHome_TextBox";
-    QTest::newRow("shower list") << "MeteorShower_ComboBox";
-    QTest::newRow("update check box") << "CheckBox_AutoUpdate";
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("home locator") << "LocatorHome_TextBox" << true;
+    QTest::newRow("shower list") << "MeteorShower_ComboBox" << true;
+    QTest::newRow("update check box") << "CheckBox_AutoUpdate" << true;
+    QTest::newRow("Start button") << "Command1" << true;
+    QTest::newRow("update button: the update check") << "CommandButton_Check_for_Updates" << false;
   }
   void enterPressesStart() {
     QFETCH(QString, control);
+    QFETCH(bool, starts);
     test::StartProgram();
-    QTest::keyClick(Input().findChild<QWidget*>(control), Qt::Key_Return);
-    QVERIFY(!Input().isVisible());
-    QVERIFY(TheForm4().isVisible());
+    Input().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Input()));
+    Input().findChild<QWidget*>(control)->setFocus();
+    QTest::keyClick(Input().windowHandle(), Qt::Key_Return);
+    QCOMPARE(Input().isVisible(), !starts);
+    QCOMPARE(TheForm4().isVisible(), starts);
+    QCOMPARE(fx_.fetched.size(), starts ? 0 : 11);  // the check's attempts
   }
 
   // The Enter that closes the open shower list makes the choice and starts

@@ -231,8 +231,8 @@ class SettingsFileTest : public QObject {
     QTest::addColumn<QStringList>("log");
     QTest::addColumn<int>("centredBox");  // index of the centred box, -1: none
     QTest::newRow("same version: no updates") << true << Page("1.61") << Fetches(1) + kNoUpdates << 0;
-    QTest::newRow("unreachable: failure box, then no updates")
-        << false << QByteArray() << Fetches(11) + kFailure + kNoUpdates << 1;
+    // A failure is not reported as "the latest version".
+    QTest::newRow("unreachable: the failure box only") << false << QByteArray() << Fetches(11) + kFailure << -1;
     QTest::newRow("newer version: only the offer")
         << true << Page("1.62") << Fetches(1) + QStringList{Offer("1.62")} << -1;
   }

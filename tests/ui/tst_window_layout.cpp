@@ -160,6 +160,43 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(Frame(graph).right() + 1, kArea.right() + 1);
     QCOMPARE(graph.TopTwips(), TheForm4().TopTwips());
   }
+
+  // The graph window opens right of the results window where it fits there,
+  // else on its left; where it fits on neither side it lies against the
+  // screen's edge on the side where it hides less of the results window.
+  void graphWindowBesideTheResults_data() {
+    QTest::addColumn<int>("screenWidth");  // pixels; 1200 px high
+    QTest::addColumn<int>("resultsLeft");  // twips
+    QTest::addColumn<QString>("place");
+    QTest::newRow("1600 px, results at 100 px: right") << 1600 << 1500 << "right";
+    QTest::newRow("1600 px, results at 1000 px: left") << 1600 << 15000 << "left";
+    QTest::newRow("1920 px, results at 1100 px: left") << 1920 << 16500 << "left";
+    QTest::newRow("1920 px, results at 800 px: neither, left edge") << 1920 << 12000 << "left edge";
+    QTest::newRow("1024 px, results at 100 px: neither, right edge") << 1024 << 1500 << "right edge";
+  }
+  void graphWindowBesideTheResults() {
+    QFETCH(int, screenWidth);
+    QFETCH(int, resultsLeft);
+    QFETCH(QString, place);
+    const QRect area(0, 0, screenWidth * 15, 1200 * 15);
+    fx_.available_twips = area;
+    test::StartProgramWith(
+        "[Version]\r\nVersion=1.61\r\n[AutoUpdateCheck]\r\nUpdateCheck=off\r\n"
+        "[Position]\r\nLeft= " +
+        QByteArray::number(resultsLeft) + "\r\nTop= 1500\r\n");
+    test::ClickStart();
+    const QRect results = Frame(TheForm4());
+    QCOMPARE(results.left(), resultsLeft);
+    QTest::mouseClick(TheForm4().Command4, Qt::LeftButton);
+    const QRect graph = Frame(TheForm2());
+    QVERIFY2(area.contains(graph), qPrintable(QDebug::toString(graph)));
+    QCOMPARE(graph.top(), results.top());
+    if (place == "right") QCOMPARE(graph.left(), results.right() + 1);
+    if (place == "left") QCOMPARE(graph.right() + 1, results.left());
+    if (place == "left edge") QCOMPARE(graph.left(), area.left());
+    if (place == "right edge") QCOMPARE(graph.right(), area.right());
+    QCOMPARE(graph.intersects(results), place.endsWith("edge"));
+  }
 };
 
 QTEST_MAIN(WindowLayoutTest)

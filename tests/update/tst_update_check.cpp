@@ -121,7 +121,7 @@ class UpdateCheckTest : public QObject {
   }
 
   void unreachableServerIsTriedElevenTimes() {
-    QCOMPARE(CheckForUpdate(testing_https::ClosedPortAddress()), false);
+    QCOMPARE(CheckForUpdateOutcome(testing_https::ClosedPortAddress()), UpdateOutcome::kNotFetched);
     QCOMPARE(fx_->fetched.size(), 11);
     QCOMPARE(fx_->Events(), (QStringList{kBeep, kFailureBox}));
   }
@@ -182,8 +182,10 @@ class UpdateCheckTest : public QObject {
         << true << QByteArray("<b>RADEFF V1.7</b>") << QStringList{OfferBox("1.7")};
     QTest::newRow("same version: beep, centred No updates")
         << true << QByteArray("<b>RADEFF V1.61</b>") << QStringList{kBeep, kNoUpdatesBox};
-    QTest::newRow("unreachable: failure box, then No updates")
-        << false << QByteArray() << QStringList{kBeep, kFailureBox, kBeep, kNoUpdatesBox};
+    // A page that was fetched, though empty, names no newer version.
+    QTest::newRow("empty page: beep, centred No updates") << true << QByteArray() << QStringList{kBeep, kNoUpdatesBox};
+    // Not "You have the latest version" after a failure: nothing was learnt.
+    QTest::newRow("unreachable: the failure box only") << false << QByteArray() << QStringList{kBeep, kFailureBox};
   }
   void checkButton() {
     QFETCH(bool, reachable);

@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Following against a real rotctld with Hamlib's dummy rotator (model 1),
+// started on 127.0.0.1 at a free port and always stopped, on a test clock.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "station/aim.h"
+#include "station/native_station_host.h"
+#include "tool/follow.h"
+
+extern char** environ;
+
+namespace {
+
+int FreePort() {
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  socklen_t len = sizeof a;
+  ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+  ::close(s);
+  return ntohs(a.sin_port);
+}
+
+bool Accepts(int port) {
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<std::uint16_t>(port));
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const bool ok = ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+  ::close(s);
+  return ok;
+}
+
+// rotctld -m 1 on 127.0.0.1, stopped with the object.
+class Rotctld {
+ public:
+  explicit Rotctld(const std::string& conf = "") : port_(FreePort()) {
+    std::vector<std::string> args = {RADEFF_ROTCTLD, "-m", "1", "-T", "127.0.0.1", "-t", std::to_string(port_)};
+    if (!conf.empty()) args.insert(args.end(), {"-C", conf});
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (::posix_spawn(&pid_, RADEFF_ROTCTLD, nullptr, nullptr, argv.data(), environ) != 0) pid_ = 0;
+    for (int i = 0; i < 100 && pid_ && !Accepts(port_); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ~Rotctld() {
+    if (!pid_) return;
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  bool Running() const { return pid_ && Accepts(port_); }
+  std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
+
+ private:
+  int port_;
+  pid_t pid_ = 0;
+};
+
+// The native host with a test clock: the turns' moments come from a list;
+// a wait between turns moves to the next moment at once, a short wait (the
+// read-back's) passes in real time, as the dummy rotator turns in real time.
+class TestClockHost : public NativeStationHost {
+ public:
+  explicit TestClockHost(std::vector<UtcSeconds> moments) : moments_(std::move(moments)) {}
+  UtcSeconds NowUtc() override { return moments_.at(std::min(next_, moments_.size() - 1)); }
+  bool Wait(double seconds) override {
+    waits.push_back(seconds);
+    if (seconds <= 1) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+      return true;
+    }
+    ++next_;
+    return next_ < moments_.size();
+  }
+  void CatchStop() override {}
+  bool Stopped() override { return next_ + 1 >= moments_.size() && turned_all_; }
+  void TurnedAll() { turned_all_ = true; }
+  std::vector<double> waits;
+
+ private:
+  std::vector<UtcSeconds> moments_;
+  std::size_t next_ = 0;
+  bool turned_all_ = false;
+};
+
+struct Line {
+  double set = NAN, read = NAN;
+  bool limited = false;
+};
+
+Line ReadLine(const std::string& line) {
+  Line l;
+  const auto set = line.find(" set ");
+  const auto read = line.find(" read ");
+  if (set != std::string::npos) l.set = std::stod(line.substr(set + 5));
+  if (read != std::string::npos && line.substr(read + 6, 8).find("--") == std::string::npos)
+    l.read = std::stod(line.substr(read + 6));
+  l.limited = line.find("(limit)") != std::string::npos;
+  return l;
+}
+
+FollowRequest Request(const std::string& address) {
+  FollowRequest r;
+  r.input.home = "JN58KH";
+  r.input.dx = "JP58KH";  // due north: QTF 0°
+  r.input.row = 0;        // the month's shower
+  r.date = RunHost::Date{2026, 8, 12};
+  r.model = 2;
+  r.port = address;
+  r.rotator_text = "2:" + address;
+  r.reach_seconds = 60;
+  return r;
+}
+
+// Moments of 2026-08-12 UT, minutes apart, on the test clock.
+std::vector<UtcSeconds> Moments(std::initializer_list<int> minutes) {
+  std::vector<UtcSeconds> m;
+  for (int minute : minutes) m.push_back(UtcMoment({2026, 8, 12}, minute * 60LL));
+  return m;
+}
+
+struct FollowRun {
+  int status;
+  std::vector<std::string> lines;
+  std::string err;
+};
+
+FollowRun FollowWith(TestClockHost& host, const FollowRequest& request) {
+  FollowRun run;
+  host.TurnedAll();
+  run.status = Follow(
+      request, host, [&](const std::string& line) { run.lines.push_back(line); },
+      [&](const std::string& text) { run.err += text; });
+  return run;
+}
+
+TEST(Follow, ReadBackEqualsTheCommandedEndOfTheAxis) {
+  Rotctld daemon;  // the dummy's travel: -180° to 180°
+  ASSERT_TRUE(daemon.Running());
+  const FollowRequest request = Request(daemon.Address());
+  // Night hours with the radiant up and midday hours, ten minutes apart, so
+  // that the dummy (6° a second) turns a few degrees a time.
+  const std::vector<UtcSeconds> moments = Moments({0, 10, 20, 30, 40, 50, 60});
+  TestClockHost host(moments);
+  const FollowRun run = FollowWith(host, request);
+  EXPECT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.lines.size(), moments.size()) << run.err;
+  for (std::size_t i = 0; i < moments.size(); ++i) {
+    const FollowAim aim = AimAt(request, moments[i]);
+    const Line l = ReadLine(run.lines[i]);
+    SCOPED_TRACE(run.lines[i]);
+    // The end within 90° of the heading (0°), on the dummy's scale.
+    EXPECT_LE(CompassDistance(aim.azimuth_deg, 0), 90);
+    const double want = aim.azimuth_deg > 180 ? aim.azimuth_deg - 360 : aim.azimuth_deg;
+    EXPECT_NEAR(l.set, want, 0.05);
+    EXPECT_NEAR(l.read, l.set, 0.05);
+    EXPECT_FALSE(l.limited);
+  }
+}
+
+TEST(Follow, NeverCommandsOutsideTheRotatorsLimits) {
+  Rotctld daemon("min_az=0,max_az=180");
+  ASSERT_TRUE(daemon.Running());
+  const FollowRequest request = Request(daemon.Address());
+  const std::vector<UtcSeconds> moments = Moments({0, 60, 120, 600, 720});
+  TestClockHost host(moments);
+  const FollowRun run = FollowWith(host, request);
+  ASSERT_EQ(run.lines.size(), moments.size()) << run.err;
+  bool some_limited = false;
+  for (std::size_t i = 0; i < moments.size(); ++i) {
+    const FollowAim aim = AimAt(request, moments[i]);
+    const Line l = ReadLine(run.lines[i]);
+    SCOPED_TRACE(run.lines[i]);
+    EXPECT_GE(l.set, 0);
+    EXPECT_LE(l.set, 180);
+    EXPECT_EQ(l.limited, aim.azimuth_deg > 180);
+    some_limited = some_limited || l.limited;
+    EXPECT_NEAR(l.read, l.set, 0.05);
+  }
+  EXPECT_TRUE(some_limited) << "no turn of the table reaches past the travel";
+}
+
+TEST(Follow, UnreachableRotatorIsToldOnceAndTriedAgainWithGrowingPauses) {
+  const int port = FreePort();  // nothing listens there
+  FollowRequest request = Request("127.0.0.1:" + std::to_string(port));
+  TestClockHost host(Moments({0, 2, 4, 6, 8}));
+  host.TurnedAll();
+  std::string err;
+  std::vector<std::string> lines;
+  Follow(
+      request, host, [&](const std::string& l) { lines.push_back(l); }, [&](const std::string& e) { err += e; });
+  EXPECT_TRUE(lines.empty());
+  const auto first = err.find("cannot reach 2:127.0.0.1:");
+  ASSERT_NE(first, std::string::npos) << err;
+  EXPECT_EQ(err.find("cannot reach", first + 1), std::string::npos) << err;
+  ASSERT_GE(host.waits.size(), 3u);
+  EXPECT_EQ(host.waits[0], 5);
+  EXPECT_EQ(host.waits[1], 10);
+  EXPECT_EQ(host.waits[2], 20);
+}
+
+TEST(Follow, OnceAgainstNoRotatorFailsWithoutWaiting) {
+  FollowRequest request = Request("127.0.0.1:" + std::to_string(FreePort()));
+  request.once = true;
+  TestClockHost host(Moments({0}));
+  std::string err;
+  const int status = Follow(
+      request, host, [](const std::string&) {}, [&](const std::string& e) { err += e; });
+  EXPECT_EQ(status, 1);
+  EXPECT_TRUE(host.waits.empty());
+  EXPECT_NE(err.find("IO error"), std::string::npos) << err;
+}
+
+TEST(Follow, DryRunTurnsNothingAndFollowsTheLine) {
+  FollowRequest request = Request("");
+  request.dry_run = true;
+  const std::vector<UtcSeconds> moments = Moments({0, 720});
+  TestClockHost host(moments);
+  const FollowRun run = FollowWith(host, request);
+  ASSERT_EQ(run.lines.size(), 2u);
+  EXPECT_NE(run.lines[0].find("2026-08-12 00:00 UT"), std::string::npos) << run.lines[0];
+  EXPECT_NE(run.lines[1].find("2026-08-12 12:00 UT"), std::string::npos) << run.lines[1];
+  EXPECT_EQ(run.lines[0].find(" set "), std::string::npos);
+}
+
+// A rotator that takes every command and never moves from 10°.
+class StuckRotator : public Rotator {
+ public:
+  RotatorStatus Open() override { return {}; }
+  void Close() override {}
+  double MinAzimuth() const override { return 0; }
+  double MaxAzimuth() const override { return 360; }
+  RotatorStatus SetAzimuth(double) override { return {}; }
+  RotatorStatus GetAzimuth(double& az) override {
+    az = 10;
+    return {};
+  }
+};
+
+class StuckHost : public TestClockHost {
+ public:
+  using TestClockHost::TestClockHost;
+  std::unique_ptr<Rotator> MakeRotator(int, const std::string&, std::string&) override {
+    return std::make_unique<StuckRotator>();
+  }
+};
+
+TEST(Follow, RotatorThatDoesNotArriveInTimeIsReported) {
+  FollowRequest request = Request("stuck");
+  request.reach_seconds = 1;
+  StuckHost host(Moments({0, 10}));
+  const FollowRun run = FollowWith(host, request);
+  ASSERT_EQ(run.lines.size(), 2u) << run.err;
+  EXPECT_NE(run.lines[0].find("read  10.0°"), std::string::npos) << run.lines[0];
+  EXPECT_NE(run.err.find("not reached in 1 s"), std::string::npos) << run.err;
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The station options through RunReport: a front end without a station
+// (the web page) refuses them; the calendar's stamp comes from the host.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tool/run_report.h"
+#include "tool/station_host.h"
+
+namespace {
+
+class NoStationHost : public ToolHost {
+ public:
+  RunHost::Date Today() override { return {2026, 8, 1}; }
+  bool OutputIsTerminal() override { return false; }
+  std::optional<std::string> Environment(const std::string&) override { return std::nullopt; }
+  std::optional<std::string> SavedSettingsText() override { return std::nullopt; }
+  std::string DefaultShowerFile() override { return "none.csv"; }
+  bool ReadFile(const std::string&, std::size_t, std::string&, std::string& why) override {
+    why = "no files here";
+    return false;
+  }
+  bool WriteGraphPicture(const std::string&, bool, std::string& error) override {
+    error = "no pictures";
+    return false;
+  }
+  bool WriteSeasonPicture(const std::string&, const SeasonGraph&, std::string& error) override {
+    error = "no pictures";
+    return false;
+  }
+};
+
+// A station whose clock stands still; it has no zones and no rotators.
+class StillClock : public StationHost {
+ public:
+  UtcSeconds NowUtc() override { return UtcMoment({2026, 12, 13}, 7 * 3600 + 5 * 60 + 9); }
+  bool Wait(double) override { return false; }
+  void CatchStop() override {}
+  bool Stopped() override { return true; }
+  std::unique_ptr<TimeZone> OpenZone(const std::string&, std::string& error) override {
+    error = "no zones";
+    return nullptr;
+  }
+  std::unique_ptr<Rotator> MakeRotator(int, const std::string&, std::string& error) override {
+    error = "no rotators";
+    return nullptr;
+  }
+};
+
+class StationHostWithClock : public NoStationHost {
+ public:
+  StationHost* Station() override { return &clock; }
+  StillClock clock;
+};
+
+struct Result {
+  int status;
+  std::string out, err;
+};
+
+Result Report(const std::vector<std::string>& args, ToolHost& host) {
+  StringOutput out, err;
+  const int status = RunReport(args, out, err, host);
+  return {status, out.Text(), err.Text()};
+}
+
+TEST(StationOptions, AFrontEndWithoutAStationRefusesThem) {
+  NoStationHost host;
+  const struct {
+    std::vector<std::string> args;
+    const char* says;
+  } cases[] = {
+      {{"--follow", "--dry-run", "--home", "JN58KH", "--dx", "IO91WM"}, "--follow: not available here"},
+      {{"--tz", "Europe/Berlin"}, "--tz: not available here"},
+  };
+  for (const auto& c : cases) {
+    const Result r = Report(c.args, host);
+    EXPECT_EQ(r.status, kReportBadInput) << c.says;
+    EXPECT_EQ(r.out, "") << c.says;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
+  // Both ends and the calendar need no station.
+  const Result plan = Report({"--from", "2026-08-11", "--to", "2026-08-12", "--both-ends"}, host);
+  EXPECT_EQ(plan.status, 0) << plan.err;
+}
+
+TEST(StationOptions, TheCalendarsStampIsTheHostsClock) {
+  const std::vector<std::string> args = {"--home",     "JN58KH", "--dx",       "IO91WM",   "--from",
+                                         "2026-08-12", "--to",   "2026-08-12", "--format", "ics"};
+  StationHostWithClock with_clock;
+  const Result a = Report(args, with_clock);
+  ASSERT_EQ(a.status, 0) << a.err;
+  EXPECT_NE(a.out.find("\r\nDTSTAMP:20261213T070509Z\r\n"), std::string::npos) << a.out;
+  EXPECT_EQ(a.out.find("DTSTAMP:2026121"), a.out.find("DTSTAMP:"));
+  // Without a station clock: the start of the host's today.
+  NoStationHost plain;
+  const Result b = Report(args, plain);
+  EXPECT_NE(b.out.find("\r\nDTSTAMP:20260801T000000Z\r\n"), std::string::npos) << b.out;
+}
+
+}  // namespace

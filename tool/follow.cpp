@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tool/follow.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/convert.h"
+#include "core/graph.h"
+#include "core/radiant.h"
+#include "core/state.h"
+#include "station/aim.h"
+
+namespace {
+
+constexpr UtcSeconds kDay = 86400;
+
+// The day last run, so that a turn on the same day runs only the line's step.
+struct RunMemo {
+  bool valid = false;
+  DayInput input;
+  RunHost::Date date{};
+  double qtf_deg = 0;
+
+  bool Holds(const DayInput& in, RunHost::Date d) const {
+    return valid && in.home == input.home && in.dx == input.dx && in.row == input.row && in.ra == input.ra &&
+           in.dec == input.dec && in.shower == input.shower && d.year == date.year && d.month == date.month &&
+           d.day == date.day;
+  }
+};
+RunMemo g_memo;
+
+std::string Degrees(double d) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%5.1f°", d);
+  return buf;
+}
+
+}  // namespace
+
+FollowAim AimAt(const FollowRequest& request, UtcSeconds moment) {
+  const RunHost::Date date = request.date.value_or(UtcDate(moment));
+  const long long of_day = ((moment % kDay) + kDay) % kDay;
+  const long long minute = of_day / 60;
+  if (!g_memo.Holds(request.input, date)) {
+    DayRun run;
+    RunDay(request.input, date, run);
+    g_memo = {true, request.input, date, State.QTF * kRadToDeg};
+  }
+  const BestDirectionStep step = BestDirectionStepAt(minute);
+  const double el = State.RadiantEl;
+  const bool up = std::sin(el) * std::cos(el) > 0;  // where the graph is black, nothing to turn to
+  FollowAim aim;
+  char time[24];
+  std::snprintf(time, sizeof time, "%s %02lld:%02lld", IsoDate(date).c_str(), minute / 60, minute % 60);
+  aim.time = time;
+  if (up) aim.axis_deg = step.axis_deg;
+  aim.azimuth_deg = AxisEndTowardDX(aim.axis_deg, g_memo.qtf_deg);
+  if (up)
+    aim.efficiency =
+        static_cast<long long>(Nearest(200 * ScatterEfficiency(el, State.RadiantAz, aim.azimuth_deg * kDegToRad)));
+  return aim;
+}
+
+namespace {
+
+std::string AimText(const FollowAim& aim) {
+  char buf[96];
+  if (aim.axis_deg)
+    std::snprintf(buf, sizeof buf, "%s UT  axis %3d°  az %s", aim.time.c_str(), *aim.axis_deg,
+                  Degrees(aim.azimuth_deg).c_str());
+  else
+    std::snprintf(buf, sizeof buf, "%s UT  axis   --  az %s", aim.time.c_str(), Degrees(aim.azimuth_deg).c_str());
+  return buf;
+}
+
+std::string EfficiencyText(const FollowAim& aim) {
+  if (!aim.efficiency) return "eff  -- (radiant down: path heading)";
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "eff %3lld %%", *aim.efficiency);
+  return buf;
+}
+
+// The rotator, opened once and again after it was lost; the pause between
+// attempts grows from 5 s to 5 min, and the fault is told once until the
+// rotator answers again.
+class Connection {
+ public:
+  Connection(const FollowRequest& request, StationHost& host, const std::function<void(const std::string&)>& err)
+      : request_(request), host_(host), err_(err) {}
+  ~Connection() {
+    if (rotator_ && open_) rotator_->Close();
+  }
+
+  // Opens the rotator; false when it is unreachable (said once) or stopped.
+  bool Reach(bool retry) {
+    double pause = 5;
+    for (;;) {
+      if (!rotator_) {
+        std::string error;
+        rotator_ = host_.MakeRotator(request_.model, request_.port, error);
+        if (!rotator_) {
+          err_("radeff-report: --rotator: " + error + "\n");
+          return false;
+        }
+      }
+      if (open_) return true;
+      const RotatorStatus status = rotator_->Open();
+      if (status.Ok()) {
+        open_ = true;
+        if (told_) err_("radeff-report: the rotator " + request_.rotator_text + " answers again\n");
+        told_ = false;
+        return true;
+      }
+      if (!told_) {
+        err_("radeff-report: --rotator: cannot reach " + request_.rotator_text + ": " + status.message +
+             (retry ? " (trying again, every 5 s to 5 min)\n" : "\n"));
+        told_ = true;
+      }
+      if (!retry || !host_.Wait(pause)) return false;
+      pause = std::min(pause * 2, 300.0);
+    }
+  }
+
+  // The rotator was lost: close it, open again next time.
+  void Lost() {
+    if (rotator_ && open_) rotator_->Close();
+    open_ = false;
+  }
+
+  Rotator& Get() { return *rotator_; }
+
+ private:
+  const FollowRequest& request_;
+  StationHost& host_;
+  const std::function<void(const std::string&)>& err_;
+  std::unique_ptr<Rotator> rotator_;
+  bool open_ = false;
+  bool told_ = false;
+};
+
+// One turn with a rotator: command, then read back until it arrives or the
+// time allowed runs out. Returns the line's rest after the azimuth.
+std::string Turn(const FollowRequest& request, StationHost& host, Connection& link, const FollowAim& aim,
+                 std::string& fault) {
+  Rotator& rotator = link.Get();
+  double now = 0;
+  RotatorStatus status = rotator.GetAzimuth(now);
+  if (!status.Ok()) {
+    fault = "reading the position: " + status.message;
+    return "read    --";
+  }
+  const RotatorCommand command = RotatorTarget(aim.azimuth_deg, {rotator.MinAzimuth(), rotator.MaxAzimuth()}, now);
+  status = rotator.SetAzimuth(command.azimuth_deg);
+  std::string rest = "set " + Degrees(command.azimuth_deg);
+  if (command.limited) rest += " (limit)";
+  if (!status.Ok()) {
+    fault = "setting " + Degrees(command.azimuth_deg) + ": " + status.message;
+    return rest + "  read    --";
+  }
+  double read = now;
+  const double step = 0.5;  // seconds between read-backs
+  for (double waited = 0;; waited += step) {
+    const double before = read;
+    status = rotator.GetAzimuth(read);
+    if (!status.Ok()) {
+      fault = "reading the position: " + status.message;
+      return rest + "  read    --";
+    }
+    // There, or stopped within the rotator's dead band.
+    const double off = std::fabs(read - command.azimuth_deg);
+    if (off < 0.05 || (off <= request.tolerance_deg && waited > 0 && read == before)) break;
+    if (waited >= request.reach_seconds) {
+      char buf[96];
+      std::snprintf(buf, sizeof buf, "not reached in %.0f s", request.reach_seconds);
+      fault = buf;
+      break;
+    }
+    if (!host.Wait(step)) break;
+  }
+  return rest + "  read " + Degrees(read);
+}
+
+}  // namespace
+
+int Follow(const FollowRequest& request, StationHost& host, const std::function<void(const std::string&)>& out,
+           const std::function<void(const std::string&)>& err) {
+  g_memo.valid = false;
+  host.CatchStop();
+  Connection link(request, host, err);
+  const UtcSeconds every = static_cast<UtcSeconds>(request.every_minutes) * 60;
+  for (;;) {
+    const UtcSeconds moment = host.NowUtc();
+    const FollowAim aim = AimAt(request, moment);
+    std::string line = AimText(aim);
+    if (request.dry_run) {
+      line += "  " + EfficiencyText(aim) + "  (dry run)";
+      out(line + "\n");
+    } else if (link.Reach(!request.once)) {
+      std::string fault;
+      line += "  " + Turn(request, host, link, aim, fault) + "  " + EfficiencyText(aim);
+      out(line + "\n");
+      if (!fault.empty()) {
+        err("radeff-report: the rotator " + request.rotator_text + ": " + fault + "\n");
+        if (fault.rfind("not reached", 0) != 0) link.Lost();
+      }
+    } else {
+      if (host.Stopped()) break;
+      return 1;  // --once could not reach it, or there is no such rotator
+    }
+    if (request.once || host.Stopped()) break;
+    // The next turn on the next whole multiple of the interval from 0h UT.
+    const UtcSeconds next = (moment / every + 1) * every;
+    if (!host.Wait(static_cast<double>(next - host.NowUtc()))) break;
+  }
+  if (host.Stopped()) err(std::string("radeff-report: stopped; the rotator stays where it is\n"));
+  return 0;
+}

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Following the best direction with a rotator: every few minutes, the
+// best-direction line's axis for the minute UT, its end toward the DX side,
+// inside the rotator's travel. One line a turn.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "planner/season.h"
+#include "tool/station_host.h"
+
+struct FollowRequest {
+  DayInput input;                     // the path and the shower
+  std::optional<RunHost::Date> date;  // a fixed day; else each turn's own UT day
+  int every_minutes = 2;
+  bool once = false;
+  bool dry_run = false;        // lines only, no rotator
+  int model = 0;               // Hamlib's rotator model
+  std::string port;            // its port, as --rotator gave it
+  std::string rotator_text;    // --rotator's value, for messages
+  double reach_seconds = 120;  // time the rotator has to arrive
+  double tolerance_deg = 1.5;  // read back this close counts as arrived
+};
+
+// Where one turn points, for a moment UT.
+struct FollowAim {
+  std::string time;                     // "YYYY-MM-DD hh:mm"
+  std::optional<int> axis_deg;          // best-direction axis 0-179; none with the radiant down
+  double azimuth_deg = 0;               // compass direction of the axis's end toward the DX side
+  std::optional<long long> efficiency;  // percent along that direction; none with the radiant down
+};
+
+// The aim of the minute of `moment` (seconds UT) on the request's day (the
+// moment's own UT day when the request has none). Runs the day when it is
+// not the one run last; the input must have passed its checks.
+FollowAim AimAt(const FollowRequest& request, UtcSeconds moment);
+
+// Runs the following until --once's single turn is done or the user stops
+// it; writes a line a turn to `out` and the faults to `err`. Returns the
+// exit status: 0, or 1 when a --once turn could not reach the rotator.
+int Follow(const FollowRequest& request, StationHost& host, const std::function<void(const std::string&)>& out,
+           const std::function<void(const std::string&)>& err);

@@ -1,0 +1,282 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's calls into the engine (embind): the report tool's runs with
+// their output and status, the input checks, the catalogue and data-file
+// shower lists, and the efficiency graph and season picture as bands for
+// the page to paint. The page computes nothing itself.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/validation.h"
+#include "core/convert.h"
+#include "core/graph.h"
+#include "core/program.h"
+#include "core/run.h"
+#include "core/showers.h"
+#include "core/state.h"
+#include "planner/season.h"
+#include "tool/run_report.h"
+#include "tool/system_host.h"
+
+namespace {
+
+using emscripten::val;
+
+// The shipped file lies in the module's working folder, so that messages
+// name it by its own name.
+constexpr const char* kShowerFile = "showers.csv";
+constexpr const char* kUserShowerFile = "/tmp/your-showers.csv";
+
+// The last season picture the planner asked for; the page paints it.
+SeasonGraph g_season;
+bool g_have_season = false;
+
+std::string ReadAll(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The page's host: the system's (the clock, no terminal, no environment,
+// no settings file), the shipped shower file, and the season picture kept
+// for the page to paint; the graph the page paints from Graph().
+class WebToolHost : public SystemToolHost {
+ public:
+  std::string DefaultShowerFile() override { return kShowerFile; }
+  bool WriteGraphPicture(const std::string&, bool, std::string& error) override {
+    error = "the page draws the graph itself";
+    return false;
+  }
+  bool WriteSeasonPicture(const std::string&, const SeasonGraph& graph, std::string&) override {
+    g_season = graph;
+    g_have_season = true;
+    return true;
+  }
+};
+
+// One run of the report tool with these arguments (no program name):
+// { status, out, err }, byte for byte what the tool writes.
+val Report(const std::vector<std::string>& arguments) {
+  g_have_season = false;
+  WebToolHost host;
+  StringOutput out, err;
+  const int status = RunReport(arguments, out, err, host);
+  val result = val::object();
+  result.set("status", status);
+  result.set("out", out.Text());
+  result.set("err", err.Text());
+  return result;
+}
+
+class InputTextsSource : public InputSource {
+ public:
+  InputTextsSource(bool day, std::string home, std::string dx, std::string ra, std::string dec)
+      : day_(day), home_(std::move(home)), dx_(std::move(dx)), ra_(std::move(ra)), dec_(std::move(dec)) {}
+  bool DaySelected() override { return day_; }
+  std::string HomeLocator() override { return home_; }
+  std::string DXLocator() override { return dx_; }
+  std::string RightAscension() override { return ra_; }
+  std::string Declination() override { return dec_; }
+
+ private:
+  bool day_;
+  std::string home_, dx_, ra_, dec_;
+};
+
+// The input window's checks in their order: { field, message } of the first
+// that fails (field: 0 day, 1 home, 2 DX, 3 right ascension, 4 declination),
+// or field -1.
+val InputFault(bool day_selected, const std::string& home, const std::string& dx, const std::string& ra,
+               const std::string& dec) {
+  InputTextsSource source(day_selected, home, dx, ra, dec);
+  const auto failed = FirstFailedInput(source);
+  val result = val::object();
+  result.set("field", failed ? static_cast<int>(*failed) : -1);
+  result.set("message", failed ? std::string(InputMessageFor(*failed)) : std::string());
+  return result;
+}
+
+class ListOnly : public ShowerListHost {
+ public:
+  explicit ListOnly(int month) : month_(month) {}
+  void ClearShowers() override {}
+  void AppendShower(const std::string&) override {}
+  void SetShowerIndex(int index) override { index_ = index; }
+  int CalendarMonth() override { return month_; }
+  int index_ = 0;
+
+ private:
+  int month_;
+};
+
+// The catalogue's rows 1 to 14 as the input window lists them, and the row
+// it preselects for a month (1-12).
+val Catalogue(int month) {
+  ListOnly list(month);
+  LoadCatalogue(list);
+  val rows = val::array();
+  for (int i = State.ShowerText.LBound(); i <= State.ShowerText.UBound(); ++i) rows.call<void>("push", State.ShowerText(i));
+  val result = val::object();
+  result.set("rows", rows);
+  result.set("preselected", list.index_ + 1);
+  return result;
+}
+
+// The input window's start-up texts: locators and the own shower's radiant.
+val Defaults() {
+  val result = val::object();
+  result.set("home", std::string(program::kHomeLocator));
+  result.set("dx", std::string(program::kDXLocator));
+  result.set("ra", std::string(program::kOwnShowerRA));
+  result.set("dec", SystemNumber(program::kOwnShowerDeclination));
+  return result;
+}
+
+// The showers of a data file: [{ code, name }], or { error }.
+val DataShowers(const std::string& path) {
+  std::vector<Shower> showers;
+  std::string error;
+  const std::string text = ReadAll(path.c_str());
+  val result = val::object();
+  if (!ParseShowerFile(text, path, showers, error)) {
+    result.set("error", error);
+    return result;
+  }
+  val list = val::array();
+  for (const Shower& s : showers) {
+    val one = val::object();
+    one.set("code", s.code);
+    one.set("name", s.name);
+    list.call<void>("push", one);
+  }
+  result.set("showers", list);
+  return result;
+}
+
+// Keeps a user's shower file (its text, never run) where --showers finds it.
+std::string StoreUserShowers(const std::string& text) {
+  std::ofstream(kUserShowerFile, std::ios::binary) << text;
+  return kUserShowerFile;
+}
+
+template <typename T>
+val Typed(const std::vector<T>& v);
+
+// The 16 colours of the efficiency bands, 0xRRGGBB.
+std::vector<std::int32_t> Palette() {
+  FillRainbowColors();
+  std::vector<std::int32_t> palette;
+  for (int band = 0; band < 16; ++band) {
+    const std::uint32_t bgr = BandColour(band);
+    palette.push_back(static_cast<std::int32_t>(((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF)));
+  }
+  return palette;
+}
+
+template <typename T>
+val Typed(const std::vector<T>& v) {
+  return val::global(std::is_same_v<T, double> ? "Float64Array"
+                     : std::is_same_v<T, std::int8_t> ? "Int8Array"
+                                                      : "Int32Array")
+      .new_(emscripten::typed_memory_view(v.size(), v.data()))
+      .template call<val>("slice");
+}
+
+// The efficiency graph of the day the last report ran, as the graph window
+// draws it: title, hour axis, colour scale and its captions, the notices,
+// the 480 columns' moments (GMT hours) and bands (361 a column, 0° to 180°
+// every 0.5°, kNoBand black), the palette (0xRRGGBB), and with best_direction
+// the best-direction line's steps (hour, whole degrees).
+val Graph(bool best_direction) {
+  val result = val::object();
+  result.set("title", PrepareGraphTitle());  // clears ShowerInactive for the own shower
+  const bool inactive = State.ShowerInactive == kTrue;
+  std::string axis;
+  for (int i = 0; i <= 23; ++i) axis += Format00(i) + "    ";
+  result.set("hourAxis", axis + "24 (GMT)");
+  result.set("notActive", inactive ? NotActiveCaption() : std::string());
+  result.set("authorCall", std::string(program::kAuthorCall));
+
+  result.set("palette", Typed(Palette()));
+  // The colour scale: one band per 0.2 % step from 0 to 99.8.
+  std::vector<double> scale_x;
+  std::vector<std::int32_t> scale_bands;
+  for (double x = 0; x <= 100; x += 0.2) {
+    scale_x.push_back(x);
+    scale_bands.push_back(ScaleBand(x));
+  }
+  result.set("scaleX", Typed(scale_x));
+  result.set("scaleBands", Typed(scale_bands));
+
+  std::vector<double> hours;
+  std::vector<std::int8_t> bands;
+  ForEachGraphColumn([&](double hour) {
+    GraphColumnBands column;
+    ComputeGraphColumn(column);
+    hours.push_back(hour);
+    bands.insert(bands.end(), column.begin(), column.end());
+    return true;
+  });
+  result.set("neverUp", State.RadiantUpFlag != kTrue);
+  result.set("hours", Typed(hours));
+  result.set("bands", Typed(bands));
+  std::vector<double> directions;
+  for (int i = 0; i < kGraphDirections; ++i) directions.push_back(GraphDirection(i));
+  result.set("directions", Typed(directions));
+  if (best_direction) {
+    std::vector<double> step_hours;
+    std::vector<std::int32_t> step_best;
+    ForEachBestDirectionStep([&](double hour, int best) {
+      step_hours.push_back(hour);
+      step_best.push_back(best);
+    });
+    result.set("bestHours", Typed(step_hours));
+    result.set("bestDirections", Typed(step_best));
+  }
+  return result;
+}
+
+// The season picture of the last plan run with --season-graph: title, one
+// row a day of the path line's bands at the graph's 480 moments, each day's
+// date, peak and activity, and the palette; null when there is none.
+val Season() {
+  if (!g_have_season) return val::null();
+  val result = val::object();
+  result.set("title", g_season.title);
+  val dates = val::array();
+  std::vector<std::int8_t> bands;
+  std::vector<std::int32_t> peak, active;
+  for (std::size_t i = 0; i < g_season.dates.size(); ++i) {
+    dates.call<void>("push", g_season.dates[i]);
+    bands.insert(bands.end(), g_season.bands[i].begin(), g_season.bands[i].end());
+    peak.push_back(g_season.peak[i] ? 1 : 0);
+    active.push_back(g_season.active[i] ? 1 : 0);
+  }
+  result.set("dates", dates);
+  result.set("columns", static_cast<int>(g_season.bands.empty() ? 0 : g_season.bands.front().size()));
+  result.set("bands", Typed(bands));
+  result.set("peak", Typed(peak));
+  result.set("active", Typed(active));
+  result.set("palette", Typed(Palette()));
+  return result;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(radeff) {
+  emscripten::register_vector<std::string>("StringList");
+  emscripten::function("report", &Report);
+  emscripten::function("inputFault", &InputFault);
+  emscripten::function("catalogue", &Catalogue);
+  emscripten::function("defaults", &Defaults);
+  emscripten::function("dataShowers", &DataShowers);
+  emscripten::function("storeUserShowers", &StoreUserShowers);
+  emscripten::function("graph", &Graph);
+  emscripten::function("season", &Season);
+}

@@ -1,0 +1,472 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page: the input window's fields and checks, the day report, the
+// efficiency graph, the season, the remembered locators and the share link.
+// Every number comes from the module; whatever the page is given (the
+// address, typed or pasted text, a shower file) is only ever text.
+import { runReport, type Engine, type GraphData } from "./engine.js";
+import { paintGraph, paintScale, paintSeason } from "./graph.js";
+
+const STORE_KEY = "radeff.inputs";
+const ROW_OWN = "14";
+
+function byId<T extends HTMLElement>(id: string): T {
+  const element = document.getElementById(id);
+  if (!element) throw new Error(`missing #${id}`);
+  return element as T;
+}
+
+const form = byId<HTMLFormElement>("inputs");
+const date = byId<HTMLInputElement>("date");
+const home = byId<HTMLInputElement>("home");
+const dx = byId<HTMLInputElement>("dx");
+const shower = byId<HTMLSelectElement>("shower");
+const ra = byId<HTMLInputElement>("ra");
+const dec = byId<HTMLInputElement>("dec");
+const showerFile = byId<HTMLInputElement>("showerfile");
+const bestDir = byId<HTMLInputElement>("bestdir");
+const message = byId<HTMLParagraphElement>("message");
+const status = byId<HTMLParagraphElement>("status");
+// The fields of the checks, in the module's order (day, home, DX, R.A., Dec).
+const checked: HTMLElement[] = [date, home, dx, ra, dec];
+
+let engine: Engine;
+let userShowerPath: string | null = null;
+let lastGraph: GraphData | null = null;
+const objectUrls = new Map<string, string>();
+
+function setDownload(id: string, text: string, type: string): void {
+  const link = byId<HTMLAnchorElement>(id);
+  const old = objectUrls.get(id);
+  if (old) URL.revokeObjectURL(old);
+  const url = URL.createObjectURL(new Blob([text], { type }));
+  objectUrls.set(id, url);
+  link.href = url;
+}
+
+// The tool's error text without its name: what a person reads.
+function errorText(err: string): string {
+  return err
+    .split("\n")
+    .filter((line) => line !== "" && !line.startsWith("Try 'radeff-report"))
+    .map((line) => line.replace(/^radeff-report: /, ""))
+    .join("\n");
+}
+
+function clearFaults(): void {
+  for (const f of [...checked, shower, byId("from"), byId("to"), byId("year")]) {
+    f.classList.remove("fault");
+    f.removeAttribute("aria-invalid");
+  }
+}
+
+function markFault(field: HTMLElement): void {
+  field.classList.add("fault");
+  field.setAttribute("aria-invalid", "true");
+  field.focus();
+}
+
+// The input window's checks in their order; the first failure marks its
+// field and shows the window's message.
+function checkInputs(target: HTMLElement, withDay: boolean): boolean {
+  clearFaults();
+  target.textContent = "";
+  const fault = engine.inputFault(!withDay || date.value !== "", home.value, dx.value, ra.value, dec.value);
+  if (fault.field < 0) return true;
+  const field = checked[fault.field];
+  if (field) markFault(field);
+  target.textContent = fault.message;
+  return false;
+}
+
+function upper(text: string): string {
+  return text.replace(/[a-z]/g, (c) => c.toUpperCase());
+}
+
+// The path and shower as the tool's options.
+function pathArgs(): string[] {
+  const args = ["--home", upper(home.value), "--dx", upper(dx.value), "--shower", shower.value];
+  if (shower.value === ROW_OWN) args.push("--ra", ra.value, "--dec", dec.value);
+  if (userShowerPath && !/^\d+$/.test(shower.value)) args.push("--showers", userShowerPath);
+  return args;
+}
+
+// The tool's HTML report (our own output, its texts escaped) read piece by
+// piece: plain text and coloured spans become text nodes and spans with
+// nothing but their colour; anything else in it is dropped.
+function unescapeHtml(text: string): string {
+  return text.replace(/&(lt|gt|amp|quot|#39);/g, (_, e: string) =>
+    e === "lt" ? "<" : e === "gt" ? ">" : e === "amp" ? "&" : e === "quot" ? '"' : "'");
+}
+
+function showReport(html: string): void {
+  const target = byId<HTMLDivElement>("report");
+  const pre = document.createElement("pre");
+  const body = /<pre>\n([\s\S]*?)<\/pre>/.exec(html)?.[1] ?? "";
+  for (const piece of body.matchAll(/<span style="color:(#[0-9a-fA-F]{6})">([^<]*)<\/span>|([^<]+)/g)) {
+    if (piece[1] !== undefined) {
+      const span = document.createElement("span");
+      span.style.color = piece[1];
+      span.textContent = unescapeHtml(piece[2] ?? "");
+      pre.appendChild(span);
+    } else {
+      pre.appendChild(document.createTextNode(unescapeHtml(piece[3] ?? "")));
+    }
+  }
+  const nodes: Node[] = [pre];
+  const caption = /<p class="inactive">([^<]*)<\/p>/.exec(html)?.[1];
+  if (caption !== undefined) {
+    const p = document.createElement("p");
+    p.className = "inactive";
+    p.textContent = unescapeHtml(caption);
+    nodes.push(p);
+  }
+  target.replaceChildren(...nodes);
+}
+
+function showGraph(data: GraphData): void {
+  byId("graph-title").textContent = data.title;
+  // "00    01 ... 24 (GMT)": the hours spread under the picture.
+  byId("hour-axis").replaceChildren(
+    ...data.hourAxis.split(/\s+/).filter((t) => /^\d+$/.test(t)).map((t) => {
+      const s = document.createElement("span");
+      s.textContent = t;
+      return s;
+    }),
+  );
+  const notActive = byId("not-active");
+  notActive.textContent = data.notActive;
+  notActive.hidden = data.notActive === "";
+  // The graph window's own texts.
+  const neverUp = byId("never-up");
+  neverUp.textContent = "Unfortunately the radiant is below the horizon all day long !";
+  neverUp.hidden = !data.neverUp;
+  byId("author-call").textContent = data.authorCall;
+  const note = byId("best-note");
+  note.textContent = "The best direction is indicated by a white line";
+  note.hidden = !bestDir.checked;
+  paintGraph(byId<HTMLCanvasElement>("graph"), data, bestDir.checked);
+  paintScale(byId<HTMLCanvasElement>("scale"), data);
+  const captions = byId("scale-captions");
+  captions.replaceChildren(
+    ...["0%", "20%", "40%", "60%", "80%", "100%"].map((t) => {
+      const s = document.createElement("span");
+      s.textContent = t;
+      return s;
+    }),
+  );
+  byId("graph-section").hidden = false;
+}
+
+function remember(): void {
+  try {
+    localStorage.setItem(STORE_KEY, JSON.stringify({ home: home.value, dx: dx.value, ra: ra.value, dec: dec.value }));
+  } catch {
+    // Storage off or full: the page works without it.
+  }
+}
+
+function recalled(): Record<string, string> {
+  try {
+    const value: unknown = JSON.parse(localStorage.getItem(STORE_KEY) ?? "{}");
+    const out: Record<string, string> = {};
+    if (value && typeof value === "object")
+      for (const [k, v] of Object.entries(value)) if (typeof v === "string") out[k] = v;
+    return out;
+  } catch {
+    return {};
+  }
+}
+
+function runDay(): boolean {
+  if (!checkInputs(message, true)) return false;
+  const args = [...pathArgs(), "--date", date.value];
+  const html = runReport(engine, [...args, "--format", "html"]);
+  if (html.status !== 0) {
+    message.textContent = errorText(html.err);
+    if (html.err.includes("--shower")) markFault(shower);
+    return false;
+  }
+  // The graph reads the run just made.
+  lastGraph = engine.graph(true);
+  showReport(html.out);
+  showGraph(lastGraph);
+  byId("results").hidden = false;
+  setDownload("day-csv", runReport(engine, [...args, "--format", "csv"]).out, "text/csv");
+  setDownload("day-json", runReport(engine, [...args, "--format", "json"]).out, "application/json");
+  remember();
+  updateAddress();
+  status.textContent = "Report ready.";
+  return true;
+}
+
+function cell(row: HTMLTableRowElement, text: string, className = ""): void {
+  const td = document.createElement("td");
+  td.textContent = text;
+  if (className) td.className = className;
+  row.appendChild(td);
+}
+
+function head(table: HTMLTableElement, names: readonly string[]): void {
+  const tr = document.createElement("tr");
+  for (const n of names) {
+    const th = document.createElement("th");
+    th.scope = "col";
+    th.textContent = n;
+    tr.appendChild(th);
+  }
+  table.tHead?.replaceChildren(tr);
+}
+
+function text(value: unknown): string {
+  if (value === null || value === undefined) return "--";
+  if (Array.isArray(value)) return value.map((h) => String(h).padStart(2, "0")).join(" ");
+  return String(value);
+}
+
+interface PlanJson {
+  path: { home: string; dx: string; qrb_km: number; qtf_deg: number };
+  shower: string;
+  days: { date: string; active: boolean; best_hour: number | null; best_efficiency: number | null;
+    best_direction_deg: number | null; hours_50: number[] }[];
+}
+
+function runPlan(): void {
+  const planMessage = byId("plan-message");
+  if (!checkInputs(planMessage, false)) return;
+  const from = byId<HTMLInputElement>("from");
+  const to = byId<HTMLInputElement>("to");
+  const args = [...pathArgs(), "--from", from.value, "--to", to.value];
+  const json = runReport(engine, [...args, "--format", "json", "--season-graph", "season.png"]);
+  if (json.status !== 0) {
+    planMessage.textContent = errorText(json.err);
+    if (json.err.startsWith("radeff-report: --to")) markFault(to);
+    else if (json.err.startsWith("radeff-report: --from")) markFault(from);
+    return;
+  }
+  const season = engine.season();
+  const plan = JSON.parse(json.out) as PlanJson;
+  byId("plan-caption").textContent =
+    `${plan.path.home} - ${plan.path.dx}   QRB = ${plan.path.qrb_km} km   QTF = ${plan.path.qtf_deg}°   ${plan.shower}`;
+  const table = byId<HTMLTableElement>("plan-table");
+  head(table, ["Date", "Active", "GMT", "Eff%", "Beam", "Hours at 50 % or more"]);
+  const body = table.tBodies[0];
+  body?.replaceChildren();
+  for (const d of plan.days) {
+    const tr = document.createElement("tr");
+    if (!d.active) tr.className = "inactive";
+    cell(tr, d.date, "text");
+    cell(tr, d.active ? "yes" : "no", "text");
+    cell(tr, d.best_hour === null ? "--" : String(d.best_hour).padStart(2, "0"));
+    cell(tr, text(d.best_efficiency));
+    cell(tr, d.best_direction_deg === null ? "--" : `${d.best_direction_deg}°`);
+    cell(tr, text(d.hours_50), "text good");
+    body?.appendChild(tr);
+  }
+  if (season) {
+    paintSeason(byId<HTMLCanvasElement>("season-graph"), season);
+    byId("season-graph").setAttribute("aria-label", season.title);
+  }
+  setDownload("plan-json", json.out, "application/json");
+  setDownload("plan-csv", runReport(engine, [...args, "--format", "csv"]).out, "text/csv");
+  byId("plan-out").hidden = false;
+  updateAddress();
+  status.textContent = `Plan of ${plan.days.length} days ready.`;
+}
+
+interface PeaksJson {
+  year: number;
+  peaks: Record<string, unknown>[];
+}
+
+function runPeaks(): void {
+  const peaksMessage = byId("peaks-message");
+  if (!checkInputs(peaksMessage, false)) return;
+  const year = byId<HTMLInputElement>("year");
+  const args = ["--peaks", "--year", year.value, "--home", upper(home.value), "--dx", upper(dx.value)];
+  if (userShowerPath) args.push("--showers", userShowerPath);
+  const json = runReport(engine, [...args, "--format", "json"]);
+  if (json.status !== 0) {
+    peaksMessage.textContent = errorText(json.err);
+    if (json.err.includes("--year")) markFault(year);
+    return;
+  }
+  const peaks = JSON.parse(json.out) as PeaksJson;
+  byId("peaks-caption").textContent = `Shower peaks ${peaks.year}, time UT, solar longitude J2000`;
+  const table = byId<HTMLTableElement>("peaks-table");
+  const columns: [string, string][] = [
+    ["date", "Date"], ["time_ut", "UT"], ["lambda", "λ☉"], ["code", "Code"], ["zhr", "ZHR"], ["ra_deg", "R.A."],
+    ["dec_deg", "Dec"], ["peak_hour_efficiency", "Eff%"], ["name", "Name"], ["best_hours", "Best hours GMT"],
+  ];
+  head(table, columns.map((c) => c[1]));
+  const body = table.tBodies[0];
+  body?.replaceChildren();
+  for (const p of peaks.peaks) {
+    const tr = document.createElement("tr");
+    for (const [key] of columns) {
+      const isText = key === "name" || key === "code" || key === "best_hours" || key === "date";
+      cell(tr, text(p[key]), isText ? (key === "best_hours" ? "text good" : "text") : "");
+    }
+    body?.appendChild(tr);
+  }
+  setDownload("peaks-json", json.out, "application/json");
+  setDownload("peaks-csv", runReport(engine, [...args, "--format", "csv"]).out, "text/csv");
+  byId("peaks-out").hidden = false;
+  status.textContent = `${peaks.peaks.length} peaks ready.`;
+}
+
+// The address that reproduces what is on the page.
+function shareAddress(): string {
+  const q = new URLSearchParams();
+  q.set("date", date.value);
+  q.set("home", home.value);
+  q.set("dx", dx.value);
+  q.set("shower", shower.value);
+  if (shower.value === ROW_OWN) {
+    q.set("ra", ra.value);
+    q.set("dec", dec.value);
+  }
+  if (bestDir.checked) q.set("best", "1");
+  const from = byId<HTMLInputElement>("from").value;
+  const to = byId<HTMLInputElement>("to").value;
+  if (from && to && !byId("plan-out").hidden) {
+    q.set("from", from);
+    q.set("to", to);
+  }
+  return `${location.origin}${location.pathname}?${q.toString()}`;
+}
+
+function updateAddress(): void {
+  history.replaceState(null, "", shareAddress());
+}
+
+function addOption(parent: HTMLElement, value: string, label: string): void {
+  const option = document.createElement("option");
+  option.value = value;
+  option.textContent = label;
+  parent.appendChild(option);
+}
+
+function fillShowers(month: number): void {
+  const catalogue = engine.catalogue(month);
+  shower.replaceChildren();
+  const rows = document.createElement("optgroup");
+  rows.label = "Catalogue";
+  catalogue.rows.forEach((row, i) => {
+    if (i + 1 < Number(ROW_OWN)) addOption(rows, String(i + 1), row.trim());
+  });
+  shower.appendChild(rows);
+  addOption(shower, ROW_OWN, "Own shower (R.A. and Dec. below)");
+  addDataShowers("showers.csv", "Shower file");
+  shower.value = String(catalogue.preselected);
+}
+
+function addDataShowers(path: string, label: string): string | null {
+  const list = engine.dataShowers(path);
+  if (list.error !== undefined) return list.error;
+  const group = document.createElement("optgroup");
+  group.label = label;
+  for (const s of list.showers ?? []) addOption(group, s.code, `${s.code}  ${s.name}`);
+  shower.appendChild(group);
+  return null;
+}
+
+async function loadShowerFile(): Promise<void> {
+  const file = showerFile.files?.[0];
+  if (!file) return;
+  const content = await file.text();
+  const path = engine.storeUserShowers(content);
+  for (const g of Array.from(shower.querySelectorAll("optgroup"))) if (g.label === "Your shower file") g.remove();
+  const error = addDataShowers(path, "Your shower file");
+  if (error !== null) {
+    userShowerPath = null;
+    markFault(showerFile);
+    message.textContent = error;
+  } else {
+    userShowerPath = path;
+    showerFile.classList.remove("fault");
+    message.textContent = "";
+    status.textContent = `${file.name} read.`;
+  }
+}
+
+function today(): string {
+  const d = new Date();
+  return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, "0")}-${String(d.getDate()).padStart(2, "0")}`;
+}
+
+async function start(): Promise<void> {
+  engine = await RadeffModule();
+  const defaults = engine.defaults();
+  const stored = recalled();
+  const query = new URLSearchParams(location.search);
+  const given = (name: string): string | null => query.get(name);
+  date.value = given("date") ?? today();
+  // A date input takes only a valid day; anything else leaves it empty.
+  home.value = given("home") ?? stored["home"] ?? defaults.home;
+  dx.value = given("dx") ?? stored["dx"] ?? defaults.dx;
+  ra.value = given("ra") ?? stored["ra"] ?? defaults.ra;
+  dec.value = given("dec") ?? stored["dec"] ?? defaults.dec;
+  bestDir.checked = given("best") === "1";
+  const month = Number(date.value.slice(5, 7)) || new Date().getMonth() + 1;
+  fillShowers(month);
+  const wanted = given("shower");
+  if (wanted !== null) {
+    // A row, a code, or a data-file shower's name.
+    const byName = Array.from(shower.options).find((o) => o.text.split("  ")[1]?.toLowerCase() === wanted.toLowerCase());
+    if (Array.from(shower.options).some((o) => o.value === wanted)) shower.value = wanted;
+    else if (byName) shower.value = byName.value;
+    else message.textContent = `The link's shower '${wanted}' is not in the list`;
+  }
+  byId<HTMLInputElement>("year").value = (given("from") ?? date.value).slice(0, 4) || String(new Date().getFullYear());
+  byId<HTMLInputElement>("from").value = given("from") ?? "";
+  byId<HTMLInputElement>("to").value = given("to") ?? "";
+
+  // A new month preselects its shower, as the window's calendar does.
+  let shownMonth = month;
+  date.addEventListener("change", () => {
+    const m = Number(date.value.slice(5, 7));
+    if (m >= 1 && m <= 12 && m !== shownMonth) {
+      shownMonth = m;
+      shower.value = String(engine.catalogue(m).preselected);
+    }
+  });
+  form.addEventListener("submit", (e) => {
+    e.preventDefault();
+    runDay();
+  });
+  bestDir.addEventListener("change", () => {
+    if (lastGraph && !byId("graph-section").hidden) showGraph(lastGraph);
+  });
+  byId("peaks-form").addEventListener("submit", (e) => {
+    e.preventDefault();
+    runPeaks();
+  });
+  byId("plan-form").addEventListener("submit", (e) => {
+    e.preventDefault();
+    runPlan();
+  });
+  showerFile.addEventListener("change", () => void loadShowerFile());
+  byId("share").addEventListener("click", () => {
+    const address = shareAddress();
+    history.replaceState(null, "", address);
+    navigator.clipboard?.writeText(address).then(
+      () => (status.textContent = "Share link copied."),
+      () => (status.textContent = `Share link: ${address}`),
+    );
+  });
+  for (const f of [home, dx]) f.addEventListener("change", remember);
+  if (query.has("date") || query.has("home")) {
+    if (runDay() && query.has("from") && query.has("to")) runPlan();
+  }
+  document.body.dataset["ready"] = String(performance.now());
+  if ("serviceWorker" in navigator) {
+    navigator.serviceWorker.register("sw.js").catch((e: unknown) => {
+      console.info(`no service worker: ${String(e)}`);
+      // Without it the page works, only not offline.
+    });
+  }
+}
+
+start().catch((e: unknown) => {
+  message.textContent = `The page could not start: ${String(e)}`;
+});

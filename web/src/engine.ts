@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The WebAssembly module's calls (web/bindings.cpp) as the page sees them.
+
+export interface ReportResult {
+  status: number;
+  out: string;
+  err: string;
+}
+
+export interface StringList {
+  push_back(text: string): void;
+  delete(): void;
+}
+
+export interface GraphData {
+  title: string;
+  hourAxis: string;
+  notActive: string;
+  authorCall: string;
+  neverUp: boolean;
+  palette: Int32Array;
+  scaleX: Float64Array;
+  scaleBands: Int32Array;
+  hours: Float64Array;
+  directions: Float64Array;
+  bands: Int8Array;
+  bestHours?: Float64Array;
+  bestDirections?: Int32Array;
+}
+
+export interface SeasonData {
+  title: string;
+  dates: string[];
+  columns: number;
+  bands: Int8Array;
+  peak: Int32Array;
+  active: Int32Array;
+  palette: Int32Array;
+}
+
+export interface Engine {
+  StringList: new () => StringList;
+  report(args: StringList): ReportResult;
+  inputFault(daySelected: boolean, home: string, dx: string, ra: string, dec: string): { field: number; message: string };
+  catalogue(month: number): { rows: string[]; preselected: number };
+  defaults(): { home: string; dx: string; ra: string; dec: string };
+  dataShowers(path: string): { showers?: { code: string; name: string }[]; error?: string };
+  storeUserShowers(text: string): string;
+  graph(bestDirection: boolean): GraphData;
+  season(): SeasonData | null;
+}
+
+declare global {
+  function RadeffModule(options?: object): Promise<Engine>;
+}
+
+// One run of the report tool: arguments as on its command line.
+export function runReport(engine: Engine, args: readonly string[]): ReportResult {
+  const list = new engine.StringList();
+  try {
+    for (const a of args) list.push_back(a);
+    return engine.report(list);
+  } finally {
+    list.delete();
+  }
+}

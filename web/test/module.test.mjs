@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The module's output against the native radeff-report's, byte for byte:
+// status, standard output and standard error, over every output form, the
+// planner, the peaks and each input error.
+import assert from "node:assert/strict";
+import { before, test } from "node:test";
+
+import { loadModule, moduleReport, native } from "./helpers.mjs";
+
+// The shipped shower file lies beside the native tool and in the module's
+// own folder: the messages name it by its place.
+function sameFilePlace(text) {
+  return text.replace(/'[^'\n]*\/showers\.csv'/g, "'showers.csv'");
+}
+
+const WORKED = ["--home", "JN58KH", "--dx", "JN41IW", "--date", "1986-12-14", "--shower", "14", "--ra", "07:36", "--dec", "32.2"];
+const PATH = ["--home", "JN58KH", "--dx", "JN41IW"];
+
+const cases = {
+  "worked case, text": WORKED,
+  "worked case, html": [...WORKED, "--format", "html"],
+  "worked case, csv": [...WORKED, "--format", "csv"],
+  "worked case, json": [...WORKED, "--format", "json"],
+  "Perseids at their peak": [...PATH, "--date", "2026-08-12", "--shower", "8"],
+  "GEM by code, json": [...PATH, "--date", "2026-12-14", "--shower", "GEM", "--format", "json"],
+  "Geminids by name": [...PATH, "--date", "2026-12-14", "--shower", "Geminids"],
+  "inactive shower, text": [...PATH, "--date", "2026-03-01", "--shower", "8"],
+  "inactive shower, html": [...PATH, "--date", "2026-03-01", "--shower", "8", "--format", "html"],
+  "never-rising radiant, text": [...PATH, "--date", "2026-06-01", "--shower", "14", "--ra", "12:00", "--dec", "-80"],
+  "never-rising radiant, json": [...PATH, "--date", "2026-06-01", "--shower", "14", "--ra", "12:00", "--dec", "-80", "--format", "json"],
+  "best-direction table": [...WORKED, "--best-direction-table", "30"],
+  "best-direction table, csv": [...WORKED, "--best-direction-table", "60", "--format", "csv"],
+  "plan across the new year, text": [...PATH, "--shower", "QUA", "--from", "2026-12-28", "--to", "2027-01-06"],
+  "plan across the new year, csv": [...PATH, "--shower", "QUA", "--from", "2026-12-28", "--to", "2027-01-06", "--format", "csv"],
+  "plan across the new year, json": [...PATH, "--shower", "QUA", "--from", "2026-12-28", "--to", "2027-01-06", "--format", "json"],
+  "peaks of a year, text": ["--peaks", "--year", "2026"],
+  "peaks with the path, csv": [...PATH, "--peaks", "--year", "2027", "--format", "csv"],
+  "peaks with the path, json": [...PATH, "--peaks", "--year", "2027", "--format", "json"],
+  "bad home locator": ["--home", "JN58K", "--dx", "JN41IW", "--date", "2026-01-01"],
+  "bad DX locator": ["--home", "JN58KH", "--dx", "ZZ41IW", "--date", "2026-01-01"],
+  "bad right ascension": [...PATH, "--date", "2026-01-01", "--shower", "14", "--ra", "24:00", "--dec", "10"],
+  "bad declination": [...PATH, "--date", "2026-01-01", "--shower", "14", "--ra", "12:00", "--dec", "91"],
+  "bad day": [...PATH, "--date", "2026-02-30"],
+  "plan ending before it starts": [...PATH, "--from", "2026-05-02", "--to", "2026-05-01"],
+  "unknown shower": [...PATH, "--date", "2026-01-01", "--shower", "XYZ"],
+  "unknown option": ["--colour-me"],
+  "help": ["--help"],
+  "version": ["--version"],
+};
+
+let m;
+before(async () => {
+  m = await loadModule();
+});
+
+test("module and native tool agree byte for byte", async (t) => {
+  for (const [name, args] of Object.entries(cases)) {
+    await t.test(name, () => {
+      const want = native(args);
+      const got = moduleReport(m, args);
+      assert.equal(sameFilePlace(got.err), sameFilePlace(want.err));
+      assert.equal(got.out, want.out);
+      assert.equal(got.status, want.status);
+      assert.ok(got.out.length + got.err.length > 0);
+    });
+  }
+});
+
+test("the input checks give the window's messages in the window's order", () => {
+  const rows = [
+    [[false, "x", "x", "x", "x"], 0, "Please select the day"],
+    [[true, "JN58K", "x", "x", "x"], 1, "Please enter a valid value for the Home Locator"],
+    [[true, "jn58kh", "JN4", "x", "x"], 2, "Please enter a valid value for the DX Locator"],
+    [[true, "JN58KH", "JN41IW", "7:36", "x"], 3, "Please enter valid value for the right ascension e.g. 12:34"],
+    [[true, "JN58KH", "JN41IW", "07:36", "-90.5"], 4, "Please enter a valid value for the Declination"],
+    [[true, "JN58KH", "JN41IW", "07:36", " 32.2 "], -1, ""],
+  ];
+  for (const [input, field, message] of rows) {
+    assert.deepEqual({ ...m.inputFault(...input) }, { field, message }, JSON.stringify(input));
+  }
+});

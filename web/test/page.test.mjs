@@ -1,0 +1,340 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page in headless Chromium, served on 127.0.0.1: the form filled and
+// run as a user would, its report, graph, season and messages against the
+// native tool's; hostile text from the address and a shower file; the
+// service worker's offline reload; the console stays clean. Screenshots go
+// to build-web/screenshots.
+import assert from "node:assert/strict";
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { after, before, test } from "node:test";
+
+import { ROOT, launchBrowser, native, serveSite, tempDir } from "./helpers.mjs";
+
+const WORKED = { date: "1986-12-14", home: "JN58KH", dx: "JN41IW", shower: "14", ra: "07:36", dec: "32.2" };
+const SHOTS = join(ROOT, "build-web/screenshots");
+// The graph window's picture: 721 x 529 pixels at (72, 40) of its client
+// area. Labels lie over it: the author's call always, the never-up notice
+// when shown; the page has its own labels there, in the page's font.
+const PLOT = { x: 72, y: 40, w: 721, h: 529 };
+const AUTHOR_CALL = [648, 496, 57, 17];
+const NEVER_UP = [96, 216, 545, 25];
+
+let site;
+let browser;
+let page;
+const problems = [];
+
+function watch(p) {
+  p.on("console", (m) => {
+    // Errors only: a warning may depend on the machine's speed (a preload
+    // used late).
+    if (m.type() === "error") problems.push(`${m.type()}: ${m.text()}`);
+  });
+  p.on("pageerror", (e) => problems.push(`page error: ${e.message}`));
+  p.on("dialog", (d) => {
+    problems.push(`dialog: ${d.message()}`);
+    void d.dismiss();
+  });
+}
+
+async function open(query = "") {
+  await page.goto(site.url + query, { waitUntil: "load" });
+  await page.waitForSelector("body[data-ready]", { timeout: 30000 });
+}
+
+function argsOf(f) {
+  const args = ["--home", f.home.toUpperCase(), "--dx", f.dx.toUpperCase(), "--shower", f.shower];
+  if (f.shower === "14") args.push("--ra", f.ra, "--dec", f.dec);
+  return args;
+}
+
+// Fills the form as the fields take it and presses Start.
+async function fillAndStart(f, best = false) {
+  await page.evaluate((v, b) => {
+    const set = (id, value) => {
+      const e = document.getElementById(id);
+      e.value = value;
+      e.dispatchEvent(new Event("input", { bubbles: true }));
+      e.dispatchEvent(new Event("change", { bubbles: true }));
+    };
+    set("date", v.date);
+    set("home", "");
+    set("dx", "");
+    set("ra", "");
+    set("dec", "");
+    document.getElementById("bestdir").checked = b;
+    document.getElementById("report").replaceChildren();
+  }, f, best);
+  for (const id of ["home", "dx", "ra", "dec"]) await page.type(`#${id}`, f[id]);
+  await page.select("#shower", f.shower);
+  await page.click("#start");
+}
+
+async function reportText() {
+  await page.waitForSelector("#report pre", { timeout: 10000 });
+  return page.$eval("#report", (r) => {
+    const caption = r.querySelector("p.inactive");
+    return r.querySelector("pre").textContent + (caption ? `${caption.textContent}\n` : "");
+  });
+}
+
+// Pixels of the page's graph that differ from the native picture's plot
+// area, and how many are not white (so that an empty graph cannot pass).
+async function compareGraph(pngFile, labels) {
+  const png = readFileSync(pngFile).toString("base64");
+  return page.evaluate(async (b64, plot, skip) => {
+    const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }), {
+      colorSpaceConversion: "none", premultiplyAlpha: "none" });
+    const off = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const oc = off.getContext("2d");
+    oc.drawImage(bitmap, 0, 0);
+    const want = oc.getImageData(plot.x, plot.y, plot.w, plot.h).data;
+    const canvas = document.getElementById("graph");
+    const got = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    if (canvas.width !== plot.w || canvas.height !== plot.h) return { size: `${canvas.width}x${canvas.height}` };
+    let differ = 0;
+    let coloured = 0;
+    let first = "";
+    let skipped = 0;
+    for (let i = 0; i < want.length; i += 4) {
+      const x = (i / 4) % plot.w;
+      const y = Math.floor(i / 4 / plot.w);
+      if (skip.some(([l, t, w, h]) => x >= l && x < l + w && y >= t && y < t + h)) {
+        ++skipped;
+        continue;
+      }
+      const same = want[i] === got[i] && want[i + 1] === got[i + 1] && want[i + 2] === got[i + 2];
+      if (!same) {
+        if (!first) first = `(${(i / 4) % plot.w}, ${Math.floor(i / 4 / plot.w)}) want ${want.slice(i, i + 3)} got ${got.slice(i, i + 3)}`;
+        ++differ;
+      }
+      if (got[i] !== 255 || got[i + 1] !== 255 || got[i + 2] !== 255) ++coloured;
+    }
+    return { differ, coloured, first, skipped };
+  }, png, PLOT, labels);
+}
+
+before(async () => {
+  mkdirSync(SHOTS, { recursive: true });
+  site = await serveSite();
+  browser = await launchBrowser();
+  page = await browser.newPage();
+  watch(page);
+  await page.setViewport({ width: 1280, height: 800 });
+  await open();
+});
+
+after(async () => {
+  await browser?.close();
+  await site?.close();
+});
+
+test("the day report is the native tool's text", async (t) => {
+  const cases = {
+    "worked case": WORKED,
+    "inactive shower": { date: "2026-03-01", home: "JN58KH", dx: "JN41IW", shower: "8", ra: "07:36", dec: "32" },
+    "never-rising radiant": { date: "2026-06-01", home: "jn58kh", dx: "JN41IW", shower: "14", ra: "12:00", dec: "-80" },
+    "data-file shower": { date: "2026-12-14", home: "JN58KH", dx: "IO91WM", shower: "GEM", ra: "07:36", dec: "32" },
+  };
+  for (const [name, f] of Object.entries(cases)) {
+    await t.test(name, async () => {
+      await fillAndStart(f);
+      const want = native([...argsOf(f), "--date", f.date]);
+      assert.equal(want.status, 0);
+      assert.equal(await reportText(), want.out);
+      assert.equal(await page.$eval("#message", (m) => m.textContent), "");
+    });
+  }
+});
+
+test("the graph's picture is the native picture's, cell for cell", async (t) => {
+  const dir = tempDir("radeff-web-graph-");
+  const cases = {
+    "worked case": [WORKED, false],
+    "with the best direction": [WORKED, true],
+    "never-rising radiant": [{ date: "2026-06-01", home: "JN58KH", dx: "JN41IW", shower: "14", ra: "12:00", dec: "-80" }, false],
+    "inactive shower": [{ date: "2026-03-01", home: "JN58KH", dx: "JN41IW", shower: "8", ra: "07:36", dec: "32" }, true],
+  };
+  let n = 0;
+  for (const [name, [f, best]] of Object.entries(cases)) {
+    await t.test(name, async () => {
+      const png = join(dir, `graph-${++n}.png`);
+      const args = [...argsOf(f), "--date", f.date, "--graph", png];
+      if (best) args.push("--best-direction");
+      assert.equal(native(args).status, 0);
+      await fillAndStart(f, best);
+      await reportText();
+      const r = await compareGraph(png, name === "never-rising radiant" ? [AUTHOR_CALL, NEVER_UP] : [AUTHOR_CALL]);
+      assert.equal(r.differ, 0, r.first);
+      assert.ok(r.coloured > 0);
+      const notices = await page.evaluate(() => ({
+        neverUp: !document.getElementById("never-up").hidden,
+        notActive: document.getElementById("not-active").hidden ? "" : document.getElementById("not-active").textContent,
+      }));
+      assert.equal(notices.neverUp, name === "never-rising radiant");
+      if (f === WORKED)
+        assert.equal(await page.$eval("#graph-title", (e) => e.textContent),
+          "Efficiency  MyShower  (R.A. = 07:36 DEC = 32.2)  for location  JN58KH  on  Dec 14 1986");
+      assert.equal(notices.notActive, name === "inactive shower" ? "Shower is not active on  Mar 1 2026" : "");
+    });
+  }
+});
+
+test("the plan's table is the native tool's JSON, across the new year", async () => {
+  await fillAndStart(WORKED);
+  await reportText();
+  await page.select("#shower", "QUA");
+  await page.evaluate(() => {
+    document.getElementById("from").value = "2026-12-28";
+    document.getElementById("to").value = "2027-01-06";
+  });
+  await page.click("#plan-form button");
+  await page.waitForSelector("#plan-out:not([hidden])", { timeout: 10000 });
+  const rows = await page.$$eval("#plan-table tbody tr", (trs) => trs.map((tr) => Array.from(tr.cells, (c) => c.textContent)));
+  const want = JSON.parse(native(["--home", "JN58KH", "--dx", "JN41IW", "--shower", "QUA", "--from", "2026-12-28",
+    "--to", "2027-01-06", "--format", "json"]).out);
+  assert.equal(rows.length, 10);
+  assert.deepEqual(rows, want.days.map((d) => [
+    d.date, d.active ? "yes" : "no", d.best_hour === null ? "--" : String(d.best_hour).padStart(2, "0"),
+    d.best_efficiency === null ? "--" : String(d.best_efficiency), d.best_direction_deg === null ? "--" : `${d.best_direction_deg}°`,
+    d.hours_50.map((h) => String(h).padStart(2, "0")).join(" "),
+  ]));
+  const season = await page.$eval("#season-graph", (c) => [c.width, c.height]);
+  assert.deepEqual(season, [84 + 480 + 12, 10 * 24 + 18]);
+  const csv = await page.$eval("#plan-csv", (a) => fetch(a.href).then((r) => r.text()));
+  assert.equal(csv, native(["--home", "JN58KH", "--dx", "JN41IW", "--shower", "QUA", "--from", "2026-12-28",
+    "--to", "2027-01-06", "--format", "csv"]).out);
+});
+
+test("the year's peaks are the native tool's JSON", async () => {
+  await page.evaluate(() => {
+    document.getElementById("year").value = "2027";
+  });
+  await page.click("#peaks-form button");
+  await page.waitForSelector("#peaks-out:not([hidden])", { timeout: 10000 });
+  const rows = await page.$$eval("#peaks-table tbody tr", (trs) => trs.map((tr) => Array.from(tr.cells, (c) => c.textContent)));
+  const want = JSON.parse(native(["--peaks", "--year", "2027", "--home", "JN58KH", "--dx", "JN41IW", "--format", "json"]).out);
+  const text = (v) => (v === null ? "--" : Array.isArray(v) ? v.map((h) => String(h).padStart(2, "0")).join(" ") : String(v));
+  assert.ok(want.peaks.length > 10);
+  assert.deepEqual(rows, want.peaks.map((p) => [p.date, p.time_ut, p.lambda, p.code, p.zhr, p.ra_deg, p.dec_deg,
+    p.peak_hour_efficiency, p.name, p.best_hours].map(text)));
+});
+
+test("bad input gets the window's message and marks its field", async (t) => {
+  const rows = {
+    "no day": [{ ...WORKED, date: "" }, "date", "Please select the day"],
+    "home locator": [{ ...WORKED, home: "JN58K" }, "home", "Please enter a valid value for the Home Locator"],
+    "DX locator": [{ ...WORKED, dx: "JN4XIW" }, "dx", "Please enter a valid value for the DX Locator"],
+    "right ascension": [{ ...WORKED, ra: "7:36" }, "ra", "Please enter valid value for the right ascension e.g. 12:34"],
+    "declination": [{ ...WORKED, dec: "91" }, "dec", "Please enter a valid value for the Declination"],
+    "home before DX": [{ ...WORKED, home: "x", dx: "y" }, "home", "Please enter a valid value for the Home Locator"],
+  };
+  for (const [name, [f, field, text]] of Object.entries(rows)) {
+    await t.test(name, async () => {
+      await fillAndStart(f);
+      await page.waitForFunction(() => document.getElementById("message").textContent !== "", { timeout: 5000 });
+      assert.equal(await page.$eval("#message", (m) => m.textContent), text);
+      assert.deepEqual(await page.$$eval(".fault", (es) => es.map((e) => e.id)), [field]);
+      assert.equal(await page.$eval(`#${field}`, (e) => e.getAttribute("aria-invalid")), "true");
+      assert.equal(await page.$eval("#report", (r) => r.childNodes.length), 0);
+    });
+  }
+});
+
+test("a bad plan or year gets the tool's message and marks its field", async (t) => {
+  const rows = {
+    "no first day": ["#plan-form", { from: "", to: "2026-01-01" }, "from", "--from: '' is not a day (YYYY-MM-DD)"],
+    "last day first": ["#plan-form", { from: "2026-05-02", to: "2026-05-01" }, "to", "--to: '2026-05-01' is before --from '2026-05-02'"],
+    "no year": ["#peaks-form", { year: "" }, "year", "--year: '' is not a year (1600 to 9999)"],
+  };
+  await fillAndStart(WORKED);
+  await reportText();
+  for (const [name, [formId, values, field, text]] of Object.entries(rows)) {
+    await t.test(name, async () => {
+      await page.evaluate((v) => {
+        for (const [id, value] of Object.entries(v)) document.getElementById(id).value = value;
+      }, values);
+      await page.click(`${formId} button`);
+      const messageId = formId === "#plan-form" ? "#plan-message" : "#peaks-message";
+      assert.equal(await page.$eval(messageId, (m) => m.textContent), text);
+      assert.deepEqual(await page.$$eval(".fault", (es) => es.map((e) => e.id)), [field]);
+    });
+  }
+});
+
+test("text from the address or a shower file stays text", async () => {
+  const hostile = '<img src=x onerror="window.__ran=1">';
+  await open(`?date=2026-12-14&home=${encodeURIComponent(hostile)}&dx=JN41IW&shower=${encodeURIComponent("<script>window.__ran=2</script>")}`);
+  assert.equal(await page.$eval("#home", (e) => e.value), hostile);
+  assert.equal(await page.$eval("#message", (m) => m.textContent), "Please enter a valid value for the Home Locator");
+
+  // A shower file whose names are markup.
+  const csv = readFileSync(join(ROOT, "data/showers.csv"), "utf8")
+    .replace("GEM,Geminids,", `GEM,"<img src=x onerror=""window.__ran=3"">Gem & <b>inids</b>",`);
+  const file = join(tempDir("radeff-web-file-"), "showers.csv");
+  writeFileSync(file, csv);
+  const input = await page.$("#showerfile");
+  await input.uploadFile(file);
+  await page.waitForFunction(() => Array.from(document.querySelectorAll("optgroup")).some((g) => g.label === "Your shower file"), { timeout: 5000 });
+  await fillAndStart({ ...WORKED, date: "2026-12-14", shower: "GEM" });
+  const report = await reportText();
+  const want = native(["--home", "JN58KH", "--dx", "JN41IW", "--shower", "GEM", "--showers", file, "--date", "2026-12-14"]);
+  assert.equal(report, want.out);
+  assert.ok(report.includes("<img src=x"), "the name shows as typed");
+  assert.equal(await page.evaluate(() => [window.__ran, document.querySelectorAll("img, script:not([src]), b").length]).then(JSON.stringify), "[null,0]");
+});
+
+test("a share link reproduces the report, and the locators are remembered", async () => {
+  await open();
+  await fillAndStart(WORKED);
+  const text = await reportText();
+  const address = await page.evaluate(() => location.href);
+  assert.match(address, /\?date=1986-12-14&home=JN58KH&dx=JN41IW&shower=14&ra=07%3A36&dec=32.2$/);
+  const other = await browser.newPage();
+  watch(other);
+  await other.goto(address);
+  await other.waitForSelector("#report pre", { timeout: 30000 });
+  assert.equal(await other.$eval("#report pre", (p) => p.textContent), text);
+  await other.close();
+  await open();
+  assert.deepEqual(await page.evaluate(() => ["home", "dx", "ra", "dec"].map((id) => document.getElementById(id).value)),
+    ["JN58KH", "JN41IW", "07:36", "32.2"]);
+});
+
+test("after one visit the page works offline", async () => {
+  await open();
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 15000 }).catch(async () => {
+    await open();
+  });
+  await page.setOfflineMode(true);
+  try {
+    await open("?date=1986-12-14&home=JN58KH&dx=JN41IW&shower=14&ra=07%3A36&dec=32.2");
+    assert.equal(await reportText(), native([...argsOf(WORKED), "--date", WORKED.date]).out);
+  } finally {
+    await page.setOfflineMode(false);
+  }
+});
+
+test("phone and desktop screenshots; nothing wider than a phone", async () => {
+  await open("?date=1986-12-14&home=JN58KH&dx=JN41IW&shower=14&ra=07%3A36&dec=32.2&best=1");
+  await page.setViewport({ width: 360, height: 640 });
+  await page.screenshot({ path: join(SHOTS, "page-360x640.png") });
+  await page.screenshot({ path: join(SHOTS, "page-360-full.png"), fullPage: true });
+  assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 360));
+  const graph = await page.$("#graph-section");
+  await graph.screenshot({ path: join(SHOTS, "graph-360.png") });
+  await page.setViewport({ width: 1280, height: 800 });
+  await page.evaluate(() => window.scrollTo(0, 0));
+  await page.screenshot({ path: join(SHOTS, "page-1280x800.png") });
+  await page.screenshot({ path: join(SHOTS, "page-1280-full.png"), fullPage: true });
+  // Every field has its label.
+  const unlabelled = await page.$$eval("input, select", (es) => es.filter((e) => !e.labels || e.labels.length === 0).map((e) => e.id));
+  assert.deepEqual(unlabelled, []);
+});
+
+test("no errors on the console", () => {
+  assert.deepEqual(problems, []);
+});
