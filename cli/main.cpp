@@ -14,7 +14,10 @@
 #include "cli/graph_picture.h"
 #include "cli/season_picture.h"
 #include "core/convert.h"
+#include "platform/platform.h"
+#ifdef RADEFF_STATION
 #include "station/native_station_host.h"
+#endif
 #include "tool/options.h"
 #include "tool/run_report.h"
 #include "tool/system_host.h"
@@ -53,10 +56,12 @@ class NativeHost : public SystemToolHost {
   bool WriteSeasonPicture(const std::string& path, const SeasonGraph& graph, std::string& error) override {
     return ::WriteSeasonPicture(path, graph, error);
   }
+#ifdef RADEFF_STATION
   StationHost* Station() override { return &station_; }
 
  private:
   NativeStationHost station_;  // Hamlib, the system's zones, Ctrl+C
+#endif
 };
 
 }  // namespace
@@ -73,7 +78,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
   }
 
-  const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const std::vector<std::string> arguments = platform::Arguments(argc, argv);
   StreamOutput out(stdout), err(stderr);
 
   // A picture request goes, before anything else is done, to the build that

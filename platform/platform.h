@@ -23,6 +23,11 @@ bool OutputIsTerminal();
 // not set.
 std::optional<std::string> Environment(const char* name);
 
+// The program's arguments after its name, as the tool reads them: the bytes
+// of argv where the system hands over bytes; on Windows the command line's
+// own (UTF-16) text in UTF-8, which argv holds only in the system's code page.
+std::vector<std::string> Arguments(int argc, char** argv);
+
 // Today in the local time zone.
 RunHost::Date LocalToday();
 

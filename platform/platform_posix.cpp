@@ -25,6 +25,10 @@ std::optional<std::string> Environment(const char* name) {
   return std::string(value);
 }
 
+std::vector<std::string> Arguments(int argc, char** argv) {
+  return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
 RunHost::Date LocalToday() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};

@@ -19,6 +19,10 @@ std::optional<std::string> Environment(const char* name) {
   return std::string(value);
 }
 
+std::vector<std::string> Arguments(int argc, char** argv) {
+  return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
 RunHost::Date LocalToday() {
   const std::time_t now = std::time(nullptr);
   const std::tm* local = std::localtime(&now);

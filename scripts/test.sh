@@ -23,6 +23,7 @@ step() {
 # A build that fails leaves nothing to test: that stops the run at once.
 scripts/setup.sh build -DRADEFF_BENCHMARKS=ON -DRADEFF_WERROR=ON
 step "tests" ctest --test-dir build --output-on-failure -j "$JOBS"
+step "Windows suites under Wine" scripts/windows.sh --test
 # The page: its WebAssembly module against the tool just built, and the page
 # in headless Chromium (installs emscripten, chromium and the npm packages).
 step "web page" scripts/web.sh --test

@@ -15,13 +15,18 @@ namespace {
 std::string Join(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
   const char last = folder.back();
-  return last == '/' || last == '\\' ? folder + name : folder + "/" + name;
+#ifdef _WIN32
+  constexpr const char* kSeparator = "\\";
+#else
+  constexpr const char* kSeparator = "/";
+#endif
+  return last == '/' || last == '\\' ? folder + name : folder + kSeparator + name;
 }
 
 // A folder that Qt names, as a path of the settings procedures.
 std::string PathOf(const QString& folder) {
 #ifdef _WIN32
-  return folder.toUtf8().toStdString();
+  return QDir::toNativeSeparators(folder).toUtf8().toStdString();
 #else
   return QFile::encodeName(folder).toStdString();
 #endif
@@ -31,7 +36,11 @@ std::string PathOf(const QString& folder) {
 
 std::string SettingsFilePath(const std::string& program_folder, const std::string& file_name) {
   if (settings_fs::CanCreateFileIn(program_folder)) return Join(program_folder, file_name);
-  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  // Windows: %APPDATA%, where programs keep their users' settings (Qt's
+  // generic configuration folder there is the local, not the roaming one).
+  const std::string own = settings_fs::UserSettingsFolder();
+  const QString config = own.empty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                                     : QString::fromStdString(own);
   if (config.isEmpty()) return Join(program_folder, file_name);
   const QString folder = QDir(config).filePath(QStringLiteral("RADEFF"));
   // A failure shows later only as writes that change nothing.

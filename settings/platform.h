@@ -79,4 +79,9 @@ bool CanCreateFileIn(const std::string& folder);
 // empty when it cannot be found.
 std::string ProgramFolder();
 
+// The user's folder for programs' settings where the system names one of its
+// own: on Windows the roaming application data (%APPDATA%). Empty elsewhere
+// and when it cannot be found.
+std::string UserSettingsFolder();
+
 }  // namespace settings_fs

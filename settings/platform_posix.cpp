@@ -33,11 +33,16 @@ bool WriteAll(int fd, std::string_view data) {
 // "dir/name" → "dir" and "name"; a bare name lies in ".".
 void SplitPath(const std::string& path, std::string& folder, std::string& name) {
   const auto slash = path.find_last_of('/');
+  // Single characters assigned as such: GCC 12 at -O3 takes the assignment
+  // of a one-character literal here for an overlapping copy (-Wrestrict).
   if (slash == std::string::npos) {
-    folder = ".";
+    folder.assign(1, '.');
     name = path;
   } else {
-    folder = slash == 0 ? "/" : path.substr(0, slash);
+    if (slash == 0)
+      folder.assign(1, '/');
+    else
+      folder = path.substr(0, slash);
     name = path.substr(slash + 1);
   }
 }
@@ -246,6 +251,8 @@ std::string ProgramFolder() {
   if (slash == std::string::npos) return {};
   return slash == 0 ? "/" : exe.substr(0, slash);
 }
+
+std::string UserSettingsFolder() { return {}; }
 
 }  // namespace settings_fs
 

@@ -7,7 +7,12 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+// After windows.h.
+#include <knownfolders.h>
+#include <shlobj.h>
 
+#include <cstdio>
+#include <set>
 #include <string>
 
 #include "settings/platform.h"
@@ -44,6 +49,17 @@ void SplitPath(const std::string& path, std::string& folder, std::string& name) 
   }
 }
 
+bool InUse(DWORD error) { return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION; }
+
+// Once per path and program run, as for a file that is not ours: another
+// program (an editor, a backup or virus scanner) holds the file open so that
+// it can be neither read nor replaced; it stays as it is.
+void NoticeInUse(const std::string& path) {
+  static std::set<std::string> told;
+  if (!told.insert(path).second) return;
+  std::fprintf(stderr, "radeff: %s: in use by another program; left as it is\n", path.c_str());
+}
+
 bool ProcessRunning(unsigned long id) {
   HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(id));
   if (process == nullptr) return ::GetLastError() == ERROR_ACCESS_DENIED;
@@ -66,8 +82,12 @@ ReadResult ReadRegularFile(const std::string& path, std::size_t limit, std::stri
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) return ReadResult::kNotRegular;
   HANDLE file = ::CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE)
-    return ::GetLastError() == ERROR_FILE_NOT_FOUND ? ReadResult::kMissing : ReadResult::kFailed;
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND) return ReadResult::kMissing;
+    if (InUse(error)) NoticeInUse(path);
+    return ReadResult::kFailed;
+  }
   ReadResult result = ReadResult::kRead;
   LARGE_INTEGER size{};
   if (::GetFileType(file) != FILE_TYPE_DISK) {
@@ -123,7 +143,8 @@ std::string ResolveLinks(const std::string& path) {
 bool MayReplace(const std::string& path) {
   const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return ::GetLastError() == ERROR_FILE_NOT_FOUND;
-  return (attributes & FILE_ATTRIBUTE_READONLY) == 0;
+  // A folder is never replaced by a file.
+  return (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == 0;
 }
 
 std::string TemporaryName(const std::string& path) {
@@ -148,13 +169,39 @@ bool ReplaceFileWith(const std::string& path, std::string_view bytes,
   ok = ok && ::FlushFileBuffers(file) != 0;
   ok = ::CloseHandle(file) != 0 && ok;
   if (ok && commit_hook) commit_hook(temp);
+  const auto move_into_place = [&] {
+    return ::MoveFileExW(wide_temp.c_str(), wide_path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  };
   if (ok) {
-    if (::GetFileAttributesW(wide_path.c_str()) != INVALID_FILE_ATTRIBUTES) {
-      // Keeps the replaced file's attributes, security and creation time.
-      ok = ::ReplaceFileW(wide_path.c_str(), wide_temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                          nullptr) != 0;
+    const DWORD attributes = ::GetFileAttributesW(wide_path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+      // A file that another program holds open without delete sharing cannot
+      // be replaced: found out before ReplaceFileW, which under Wine leaves
+      // a file of its own behind when it fails.
+      HANDLE probe = ::CreateFileW(wide_path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+      if (probe == INVALID_HANDLE_VALUE) {
+        ok = false;
+        if (InUse(::GetLastError())) NoticeInUse(path);
+      } else {
+        ::CloseHandle(probe);
+        // Keeps the replaced file's security and creation time.
+        ok = ::ReplaceFileW(wide_path.c_str(), wide_temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                            nullptr) != 0;
+      }
+      if (!ok && probe != INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        // The old file is gone already and the new one still has its
+        // temporary name: it only has to be moved into place.
+        if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT || error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2)
+          ok = move_into_place();
+        else if (InUse(error) || error == ERROR_UNABLE_TO_REMOVE_REPLACED)
+          NoticeInUse(path);
+      }
+      // And its attributes (hidden, say), which Wine's ReplaceFileW drops.
+      if (ok) ::SetFileAttributesW(wide_path.c_str(), attributes);
     } else {
-      ok = ::MoveFileExW(wide_temp.c_str(), wide_path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+      ok = move_into_place();
     }
   }
   if (!ok) ::DeleteFileW(wide_temp.c_str());
@@ -204,6 +251,29 @@ std::string ProgramFolder() {
   const auto slash = exe.find_last_of(L"\\/");
   if (slash == std::wstring::npos) return {};
   return Utf8(exe.substr(0, slash));
+}
+
+std::string UserSettingsFolder() {
+  // Shell32 and ole32 are loaded only when asked here: linked, Windows would
+  // load them with every start of the report tool, which needs them only to
+  // read saved locators (under Wine they cost 50 ms of a 100 ms start).
+  // Both are known system libraries, taken from the system folder only.
+  using GetFolder = HRESULT(WINAPI*)(REFKNOWNFOLDERID, DWORD, HANDLE, PWSTR*);
+  using FreeMemory = void(WINAPI*)(LPVOID);
+  const HMODULE shell = ::LoadLibraryW(L"shell32.dll");
+  const HMODULE ole = ::LoadLibraryW(L"ole32.dll");
+  if (shell == nullptr || ole == nullptr) return {};
+  // Through the generic function type, which converts to any other.
+  const auto get_folder =
+      reinterpret_cast<GetFolder>(reinterpret_cast<void (*)()>(::GetProcAddress(shell, "SHGetKnownFolderPath")));
+  const auto free_memory =
+      reinterpret_cast<FreeMemory>(reinterpret_cast<void (*)()>(::GetProcAddress(ole, "CoTaskMemFree")));
+  if (get_folder == nullptr || free_memory == nullptr) return {};
+  PWSTR folder = nullptr;
+  std::string utf8;
+  if (get_folder(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &folder) == S_OK) utf8 = Utf8(folder);
+  free_memory(folder);
+  return utf8;
 }
 
 }  // namespace settings_fs

@@ -4,7 +4,6 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 #include <stdexcept>
 #include <string_view>
 
@@ -91,7 +90,14 @@ FileState SettingsFileState() {
     case ProfileState::kUnreadable:
       return FileState::kLeftAlone;
   }
-  const std::string name = std::filesystem::path(State.IniPath).filename().string();
+  // The name after the last separator, as bytes: the standard library's path
+  // would read them in the system's code page on Windows.
+#ifdef _WIN32
+  const std::size_t slash = State.IniPath.find_last_of("\\/");
+#else
+  const std::size_t slash = State.IniPath.find_last_of('/');
+#endif
+  const std::string name = State.IniPath.substr(slash == std::string::npos ? 0 : slash + 1);
   return SameIgnoringCase(name, State.IniFileName) ? FileState::kOurs : FileState::kMissing;
 }
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -86,7 +88,7 @@ TEST(Profile, ReadWithoutAReadableFile) {
   EXPECT_EQ(ProfileRead(folder.Path("radeff.ini"), "A", "k", "d", 256), "d");
   EXPECT_EQ(ProfileRead(folder.Path("radeff.ini"), "A", "k", std::string(300, 'd'), 256), std::string(255, 'd'));
   // A folder where the file should be.
-  EXPECT_EQ(ProfileRead(folder.Root().string(), "A", "k", "d", 256), "d");
+  EXPECT_EQ(ProfileRead(PathString(folder.Root()), "A", "k", "d", 256), "d");
   EXPECT_EQ(ReadIniString("A", "k", "d", folder.Path("radeff.ini"), 0), "");
 }
 
@@ -164,6 +166,7 @@ TEST(Profile, Write) {
   }
 }
 
+#ifndef _WIN32
 TEST(Profile, WriteKeepsThePermissions) {
   TempFolder folder;
   const std::string path = folder.Path("radeff.ini");
@@ -174,6 +177,7 @@ TEST(Profile, WriteKeepsThePermissions) {
   ASSERT_EQ(stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
+#endif
 
 // A write that cannot be done changes nothing, leaves nothing behind and
 // tells only its caller.
@@ -198,6 +202,7 @@ TEST(Profile, FailedWriteChangesNothing) {
   }
 }
 
+#ifndef _WIN32
 TEST(Profile, FailedWriteInAReadOnlyFolder) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   TempFolder folder;
@@ -208,7 +213,9 @@ TEST(Profile, FailedWriteInAReadOnlyFolder) {
   EXPECT_EQ(ReadBytes(path), "[A]\r\nk=1\r\n");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"radeff.ini"});
 }
+#endif
 
+#ifndef _WIN32
 // A full disk, made with a file size limit: write() fails part way.
 TEST(Profile, FullDiskLeavesTheOldFile) {
   TempFolder folder;
@@ -228,6 +235,7 @@ TEST(Profile, FullDiskLeavesTheOldFile) {
   EXPECT_EQ(ReadBytes(path), old);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"radeff.ini"});
 }
+#endif
 
 // What the commit hook saw: the temporary file and the real one at that moment.
 std::string g_file;
@@ -248,7 +256,7 @@ TEST(Profile, NewTextIsCompleteBeforeItReplacesTheFile) {
   const bool written = ProfileWrite(g_file, "A", "k", "2");
   SetProfileCommitHook(nullptr);
   EXPECT_TRUE(written);
-  EXPECT_EQ(std::filesystem::path(g_temp).parent_path(), folder.Root());
+  EXPECT_EQ(FsPath(g_temp).parent_path(), folder.Root());
   EXPECT_EQ(g_temp_text, "[A]\r\nk=2\r\n");
   EXPECT_EQ(g_file_text, "[A]\r\nk=1\r\n");
   EXPECT_EQ(ReadBytes(g_file), "[A]\r\nk=2\r\n");
@@ -259,7 +267,17 @@ TEST(Profile, NewTextIsCompleteBeforeItReplacesTheFile) {
 
 TEST(Profile, CrashBeforeTheRenameLeavesTheOldFile) {
   TempFolder folder;
-  const std::string path = folder.Path("radeff.ini");
+  std::string path = folder.Path("radeff.ini");
+#ifdef _WIN32
+  // Windows runs the crashing statement in a new run of this program, from
+  // the test's start: that run writes to this run's file, named to it in the
+  // environment it inherits.
+  if (const char* handed = std::getenv("RADEFF_CRASH_TEST_FILE");
+      handed != nullptr && ::testing::internal::InDeathTestChild())
+    path = handed;
+  else
+    _putenv_s("RADEFF_CRASH_TEST_FILE", path.c_str());
+#endif
   WriteBytes(path, "[A]\r\nk=1\r\n");
   EXPECT_EXIT(
       {
@@ -278,6 +296,7 @@ TEST(Profile, CrashBeforeTheRenameLeavesTheOldFile) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"radeff.ini"});
 }
 
+#ifndef _WIN32
 // A process id that no running process has: that of a child that has ended.
 pid_t EndedProcessId() {
   const pid_t child = fork();
@@ -308,6 +327,7 @@ TEST(Profile, StaleTemporariesRemoved) {
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(folder.Names(), expected);
 }
+#endif
 
 // Not ours: left alone, read as missing, never written, said once on stderr.
 TEST(Profile, FileThatIsNotOurs) {
@@ -317,15 +337,19 @@ TEST(Profile, FileThatIsNotOurs) {
   const std::string dir = folder.Path("dir.ini");
   const std::string big_text = "[A]\r\nk=1\r\n" + std::string(kMaxProfileBytes, '\n');
   WriteBytes(big, big_text);
+#ifndef _WIN32
   ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
-  std::filesystem::create_directory(dir);
+#endif
+  std::filesystem::create_directory(FsPath(dir));
   const struct {
     const char* name;
     std::string path;
     const char* notice;
   } cases[] = {
       {"over 1 MiB", big, "larger than 1 MiB, so no settings file of this program"},
+#ifndef _WIN32
       {"a FIFO: no wait for a writer", fifo, "not a regular file"},
+#endif
       {"a folder", dir, "not a regular file"},
   };
   for (const auto& c : cases) {
@@ -340,9 +364,13 @@ TEST(Profile, FileThatIsNotOurs) {
     EXPECT_EQ(said, "radeff: " + c.path + ": " + c.notice + "; left alone, the defaults are used\n");
   }
   EXPECT_EQ(ReadBytes(big), big_text);
+  EXPECT_TRUE(std::filesystem::is_empty(FsPath(dir)));
+#ifndef _WIN32
   EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
-  EXPECT_TRUE(std::filesystem::is_empty(dir));
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"big.ini", "dir.ini", "fifo.ini"}));
+#else
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"big.ini", "dir.ini"}));
+#endif
 }
 
 // A file without write permission is not replaced, also for root, as the
@@ -351,7 +379,13 @@ TEST(Profile, ReadOnlyFileIsNotWritten) {
   TempFolder folder;
   const std::string path = folder.Path("radeff.ini");
   WriteBytes(path, "[A]\r\nk=1\r\n");
+#ifdef _WIN32
+  // The read-only attribute.
+  std::filesystem::permissions(FsPath(path), std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                                 std::filesystem::perms::others_read);
+#else
   ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+#endif
   EXPECT_FALSE(ProfileWrite(path, "A", "k", "2"));
   EXPECT_FALSE(ProfileReplace(path, "[A]\r\nk=2\r\n"));
   EXPECT_EQ(ReadBytes(path), "[A]\r\nk=1\r\n");
@@ -368,6 +402,7 @@ TEST(Profile, NamesWithLineBreaksRefused) {
   EXPECT_TRUE(folder.Names().empty());
 }
 
+#ifndef _WIN32
 // Writes go where the link points; the link stays a link.
 TEST(Profile, WritesThroughSymbolicLinks) {
   const struct {
@@ -399,6 +434,7 @@ TEST(Profile, WritesThroughSymbolicLinks) {
               std::filesystem::path(c.target).filename());  // no temporary left there
   }
 }
+#endif
 
 TEST(Profile, ReplaceKeepsABackupFirst) {
   TempFolder folder;
