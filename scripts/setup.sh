@@ -42,19 +42,7 @@ case $mode in
   fuzz) PACKAGES+=("${FUZZ_PACKAGES[@]}") ;;
 esac
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  SUDO=""
-  [[ $(id -u) -ne 0 ]] && SUDO="sudo"
-  # Waits for another apt-get that holds the package database.
-  wait_lock=(-o DPkg::Lock::Timeout=600)
-  $SUDO apt-get "${wait_lock[@]}" update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get "${wait_lock[@]}" install -y -qq "${missing[@]}" >/dev/null
-fi
+scripts/install-packages.sh "${PACKAGES[@]}"
 
 # Objects cached by content, not by folder: another clone reuses them.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1

@@ -35,17 +35,7 @@ TOOLS=(
   "${QT_FREE_TOOLS[@]}" mingw-w64-tools nsis fonts-wine fonts-liberation xvfb xauth dpkg-dev
   zip unzip qt6-base-dev qt6-base-dev-tools imagemagick
 )
-install_tools() {
-  local missing=() p
-  for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  ((${#missing[@]})) || return 0
-  say "installing ${missing[*]}"
-  $SUDO apt-get "${APT[@]}" update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get "${APT[@]}" install -y -qq --no-install-recommends \
-    "${missing[@]}" >/dev/null
-}
+install_tools() { scripts/install-packages.sh --no-recommends "$@"; }
 
 # apt-get source needs a deb-src entry: one that mirrors the machine's own
 # Debian entry (same mirror, suites and components) is added when none is there.
