@@ -134,8 +134,9 @@ build_qt_free() {
   cmake -S . -B "$OUT/qt-free" -G Ninja -DCMAKE_TOOLCHAIN_FILE=windows/mingw-w64.cmake \
     -DCMAKE_BUILD_TYPE=Release -DRADEFF_QT=OFF -DRADEFF_WERROR=ON >"$OUT/qt-free.log" 2>&1 ||
     { cat "$OUT/qt-free.log" >&2; return 1; }
-  # Test discovery runs each test program under Wine: the first run makes the
-  # prefix (about 15 s).
+  # Test discovery runs each test program under Wine; the prefix is made
+  # first (about 15 s, longer on a busy machine), not inside a listing's time.
+  windows/wine-run.sh "$ROOT/$OUT/qt-free/wine" wineboot >/dev/null 2>&1 || true
   nice -n 10 cmake --build "$OUT/qt-free" --parallel "$JOBS" >>"$OUT/qt-free.log" 2>&1 ||
     { tail -40 "$OUT/qt-free.log" >&2; return 1; }
 }
