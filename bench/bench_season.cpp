@@ -4,25 +4,13 @@
 // the year's peaks of the shipped shower file with and without a path.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "bench/shipped_showers.h"
 #include "planner/season.h"
 #include "core/showers.h"
 #include "core/sidereal.h"
 #include "core/state.h"
 
 namespace {
-
-std::vector<Shower> ShippedShowers() {
-  std::ifstream in(RADEFF_SHOWER_FILE);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::vector<Shower> showers;
-  std::string error;
-  if (!ParseShowerFile(text.str(), "showers.csv", showers, error)) throw std::runtime_error(error);
-  return showers;
-}
 
 void YearPlan(benchmark::State& st) {
   SetShortDatePattern("yyyy-MM-dd");

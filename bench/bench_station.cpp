@@ -4,9 +4,7 @@
 // a day already run, and a year's plan with both ends of the path.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "bench/shipped_showers.h"
 #include "core/showers.h"
 #include "core/sidereal.h"
 #include "planner/both_ends.h"
@@ -14,16 +12,6 @@
 #include "tool/follow.h"
 
 namespace {
-
-std::vector<Shower> ShippedShowers() {
-  std::ifstream in(RADEFF_SHOWER_FILE);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::vector<Shower> showers;
-  std::string error;
-  if (!ParseShowerFile(text.str(), "showers.csv", showers, error)) throw std::runtime_error(error);
-  return showers;
-}
 
 void FollowingStep(benchmark::State& st) {
   SetShortDatePattern("yyyy-MM-dd");
