@@ -2,7 +2,6 @@
 // The report tool in a web page (emscripten): no program file, no terminal
 // (emscripten calls its standard output one, which would bring colour codes
 // into the page), no settings file; today from the clock.
-#include <cstdlib>
 #include <ctime>
 
 #include "platform/platform.h"
@@ -13,11 +12,9 @@ std::string ToolFolder() { return {}; }
 
 bool OutputIsTerminal() { return false; }
 
-std::optional<std::string> Environment(const char* name) {
-  const char* value = std::getenv(name);
-  if (value == nullptr) return std::nullopt;
-  return std::string(value);
-}
+// A page has no environment of the user's; emscripten's stand-in holds
+// nothing the tool reads.
+std::optional<std::string> Environment(const char*) { return std::nullopt; }
 
 std::vector<std::string> Arguments(int argc, char** argv) {
   return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
