@@ -4,14 +4,13 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "app/page_fetch.h"
 #include "catalogue/validation.h"
 #include "core/convert.h"
 #include "core/sidereal.h"
 #include "toolkit/effects.h"
-#include "toolkit/module.h"
 #include "toolkit/window.h"
 #include "ui/windows.h"
-#include "update/https_limits.h"
 
 namespace {
 
@@ -22,16 +21,6 @@ void TakeLocaleFormats() {
   const QString point = locale.decimalPoint();
   if (point.size() == 1 && point.at(0).unicode() < 0x80) SetDecimalSeparator(point.at(0).toLatin1());
   SetShortDatePattern(locale.dateFormat(QLocale::ShortFormat).toStdString());
-}
-
-// The HTTPS client lives in a module that is loaded with the first fetch:
-// Qt Network and what it pulls in then cost nothing at start. It fetches
-// under the time limits in force here; without the module every fetch fails.
-bool FetchThroughModule(const QString& address, QByteArray& body, std::optional<tk::FetchDeadline> deadline) {
-  static const auto fetch =
-      reinterpret_cast<ModuleFetchFunction>(tk::ModuleFunction(QStringLiteral("radeff-https"), "RadeffFetchOverHttps"));
-  body.clear();
-  return fetch != nullptr && fetch(address, body, HttpsAttemptTimeout(), deadline);
 }
 
 }  // namespace
@@ -47,7 +36,7 @@ int main(int argc, char* argv[]) {
   // window's closing does.
   QApplication::setQuitOnLastWindowClosed(false);
   TakeLocaleFormats();
-  tk::SetPageFetcher(FetchThroughModule);
+  tk::SetPageFetcher(FetchPage);
   SetBeepHook([](int hertz, int milliseconds) { tk::Fx().Beep(hertz, milliseconds); });
   TheForm4();
   const int result = QApplication::exec();

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/png_file.h"
 
-#include <libdeflate.h>
-
 #include <QImage>
 #include <QSaveFile>
 #include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "cli/zlib_stream.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void PutChunk(Bytes& out, const char (&type)[5], const unsigned char* data, std:
   const std::size_t type_at = out.size();
   out.insert(out.end(), type, type + 4);
   out.insert(out.end(), data, data + size);
-  PutWord(out, libdeflate_crc32(0, out.data() + type_at, 4 + size));
+  PutWord(out, Crc32(out.data() + type_at, 4 + size));
 }
 
 // The scan lines as the format wants them before compression: each row
@@ -67,20 +67,11 @@ Rows FilteredRows(const QImage& rgb32) {
 }
 
 // The whole file in memory: an 8-bit RGB picture, not interlaced, its scan
-// lines in one zlib stream. libdeflate at level 2 takes less time than at
-// level 1, which runs fewer instructions but stalls more, and well under
-// half of zlib's at its level 3, for a smaller file.
+// lines in one zlib stream.
 bool Encode(const QImage& rgb32, Bytes& file) {
   const Rows rows = FilteredRows(rgb32);
-  const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
-      libdeflate_alloc_compressor(2), libdeflate_free_compressor);
-  if (!compressor) return false;
-  // Uninitialised too: of the bound, only the compressed size is touched.
-  const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), rows.size);
-  const std::unique_ptr<unsigned char[]> packed(new unsigned char[bound]);
-  const std::size_t packed_size =
-      libdeflate_zlib_compress(compressor.get(), rows.bytes.get(), rows.size, packed.get(), bound);
-  if (packed_size == 0) return false;
+  Bytes packed;
+  if (!ZlibCompress(rows.bytes.get(), rows.size, packed)) return false;
 
   static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   file.assign(kSignature, kSignature + 8);
@@ -90,7 +81,7 @@ bool Encode(const QImage& rgb32, Bytes& file) {
   // Bit depth 8, colour type 2 (RGB), deflate, adaptive filtering, no interlace.
   header.insert(header.end(), {8, 2, 0, 0, 0});
   PutChunk(file, "IHDR", header.data(), header.size());
-  PutChunk(file, "IDAT", packed.get(), packed_size);
+  PutChunk(file, "IDAT", packed.data(), packed.size());
   PutChunk(file, "IEND", nullptr, 0);
   return true;
 }

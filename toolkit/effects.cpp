@@ -14,8 +14,7 @@
 
 #include "core/program.h"
 #include "toolkit/geometry.h"
-#include "toolkit/module.h"
-#include "toolkit/sound/tone.h"
+#include "toolkit/system.h"
 
 namespace tk {
 
@@ -67,14 +66,6 @@ class CentringMessageBox : public QMessageBox {
   bool centred_;
 };
 
-// The tone through the sound module, loaded with the first beep; false when
-// the module is missing or has no output to play on.
-bool PlayTone(int hertz, int milliseconds) {
-  static const auto play =
-      reinterpret_cast<sound::PlayToneFunction>(ModuleFunction(QStringLiteral("radeff-sound"), sound::kPlayToneName));
-  return play != nullptr && play(hertz, milliseconds);
-}
-
 class RealEffects final : public Effects {
  public:
   MsgResult MessageBox(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon,
@@ -110,7 +101,7 @@ class RealEffects final : public Effects {
   }
 
   void Beep(int hertz, int milliseconds) override {
-    if (PlayTone(hertz, milliseconds)) return;
+    if (sys::PlayTone(hertz, milliseconds)) return;
     QApplication::beep();
   }
 

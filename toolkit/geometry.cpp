@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toolkit/system.h"
+
 namespace tk {
 
 int Px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
@@ -100,7 +102,14 @@ void SetForeColor(QWidget* widget, std::uint32_t bgr) {
   widget->setPalette(palette);
 }
 
+namespace {
+QFont::HintingPreference g_design_hinting = QFont::PreferDefaultHinting;
+}  // namespace
+
+void SetDesignFontHinting(QFont::HintingPreference hinting) { g_design_hinting = hinting; }
+
 QFont DesignFont(const QString& family, double points, bool bold, bool underline) {
+  sys::EnsureDesignFaces();
   // The Liberation faces have the metrics of the design faces, so texts that
   // were laid out in those keep their widths.
   QString face = family;
@@ -118,6 +127,7 @@ QFont DesignFont(const QString& family, double points, bool bold, bool underline
   font.setPointSizeF(points);
   font.setBold(bold);
   font.setUnderline(underline);
+  if (g_design_hinting != QFont::PreferDefaultHinting) font.setHintingPreference(g_design_hinting);
   return font;
 }
 

@@ -59,6 +59,12 @@ void SetForeColor(QWidget* widget, std::uint32_t bgr);
 // given size in points.
 QFont DesignFont(const QString& family, double points, bool bold, bool underline = false);
 
+// The hinting of the design fonts made from now on, where they ask for none
+// of their own: by default the system's. The pictures ask for slight
+// hinting, what Debian's font settings give on the screen, so that they come
+// out the same on every system.
+void SetDesignFontHinting(QFont::HintingPreference hinting);
+
 // The font with every character advancing a whole number of pixels, as the
 // design faces did on the screens they were laid out for: Liberation Mono at
 // 9 pt advances 7.2 px a character where Courier New took 7, so that a line
