@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "app/page_fetch.h"
+#include "app/system.h"
 #include "catalogue/validation.h"
 #include "core/convert.h"
 #include "core/sidereal.h"
@@ -37,6 +37,7 @@ int main(int argc, char* argv[]) {
   QApplication::setQuitOnLastWindowClosed(false);
   TakeLocaleFormats();
   tk::SetPageFetcher(FetchPage);
+  RouteSettingsNotices();
   SetBeepHook([](int hertz, int milliseconds) { tk::Fx().Beep(hertz, milliseconds); });
   TheForm4();
   const int result = QApplication::exec();

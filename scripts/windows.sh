@@ -5,7 +5,8 @@
 #                                 build-windows/, its tests under Wine, packages
 #   scripts/windows.sh --qt       only the cross tools and the static Qt
 #   scripts/windows.sh --test     the test command's part: the Qt-free suites
-#                                 under Wine always; the Qt ones only when the
+#                                 under Wine always; the Qt ones, the pictures,
+#                                 a first start and the packages only when the
 #                                 static Qt is already in the cache
 # The static Qt is built once from Debian's own qt6-base source into
 # ${XDG_CACHE_HOME:-~/.cache}/radeff/, in a folder named by a key of the
@@ -211,17 +212,175 @@ compare_tool() {
   return $failed
 }
 
+# RADEFF with the static Qt: radeff.exe, radeff-report.exe (drawing its
+# pictures itself) and the Qt-dependent suites, in $OUT/radeff.
+build_radeff() {
+  say "building RADEFF with Qt for Windows in $OUT/radeff"
+  local multiarch
+  multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+  cmake -S . -B "$OUT/radeff" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRADEFF_WERROR=ON \
+    -DCMAKE_TOOLCHAIN_FILE="$QT/prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$ROOT/windows/mingw-w64.cmake" -DRADEFF_WINDOWS_QT="$QT/prefix" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
+    -DRADEFF_WINDOWS_QT_NOTES="$QT" >"$OUT/radeff.log" 2>&1 || { cat "$OUT/radeff.log" >&2; return 1; }
+  windows/wine-run.sh "$ROOT/$OUT/radeff/wine" wineboot >/dev/null 2>&1 || true
+  nice -n 10 cmake --build "$OUT/radeff" --parallel "$JOBS" >>"$OUT/radeff.log" 2>&1 ||
+    { tail -40 "$OUT/radeff.log" >&2; return 1; }
+}
+
+test_radeff() {
+  say "running the suites of the Qt build under Wine"
+  ctest --test-dir "$OUT/radeff" --output-on-failure -j "$JOBS" --timeout 600
+}
+
+# radeff-report.exe's pictures against the reference pictures the Linux
+# tool is held to (tests/data/graph), pixel for pixel.
+compare_pictures() {
+  say "comparing radeff-report.exe's pictures with the Linux ones"
+  local work=$ROOT/$OUT/pictures exe=$ROOT/$OUT/radeff/cli/radeff-report.exe prefix=$ROOT/$OUT/radeff/wine
+  rm -rf "$work"
+  mkdir -p "$work"
+  local worked=(--home JN58KH --dx JN41IW --date 1986-12-14 --shower 14 --ra 07:36)
+  local cases=(
+    "worked.png|${worked[*]} --dec 32.2"
+    "worked-best.png|${worked[*]} --dec 32.2 --best-direction"
+    "never-rising-best.png|${worked[*]} --dec -70 --best-direction"
+    "inactive-best.png|--home JN58KH --dx IP62OA --date 2026-03-01 --shower 8 --best-direction"
+  )
+  local failed=0 entry name args differing
+  for entry in "${cases[@]}"; do
+    name=${entry%%|*}
+    read -r -a args <<<"${entry#*|}"
+    (cd "$work" && timeout 120 "$ROOT/windows/wine-run.sh" "$prefix" "$exe" "${args[@]}" --graph "$name" >/dev/null) ||
+      { printf '   NO PICTURE: %s\n' "$name" >&2; failed=1; continue; }
+    # The number of pixels that differ (ImageMagick writes it to stderr).
+    differing=$(compare -metric AE "$work/$name" "tests/data/graph/$name" null: 2>&1 || true)
+    if [[ $differing == 0 ]]; then
+      printf '   same pixels: %s\n' "$name"
+    else
+      printf '   DIFFERENT: %s (%s pixels differ)\n' "$name" "$differing" >&2
+      failed=1
+    fi
+  done
+  return $failed
+}
+
+# radeff.exe started under Wine on a virtual X display from a fresh folder,
+# as the Linux program is: windows/first-start.sh. The screenshots go to
+# $OUT/first-start/windows; the first radeff.ini must be the Linux one.
+first_start() {
+  say "a first start of radeff.exe under Wine on a virtual display"
+  local work=$ROOT/$OUT/first-start
+  rm -rf "$work"
+  mkdir -p "$work/windows/program" "$work/linux/program"
+  cp "$OUT/radeff/app/radeff.exe" "$work/windows/program/"
+  cp -r "$OUT/radeff/app/fonts" "$work/windows/program/"
+  local screen="-screen 0 1600x1200x24"
+  xvfb-run -a -n $((100 + RANDOM % 900)) -s "$screen" windows/first-start.sh "$work/windows/program" \
+    "$work/windows" windows/wine-run.sh "$ROOT/$OUT/radeff/wine" "$work/windows/program/radeff.exe" || return 1
+  if [[ ! -x build/app/radeff ]]; then
+    say "building the Linux program to compare with (build/)"
+    scripts/setup.sh build >/dev/null
+    cmake --build build --target radeff >/dev/null
+  fi
+  cp build/app/radeff "$work/linux/program/"
+  xvfb-run -a -n $((100 + RANDOM % 900)) -s "$screen" windows/first-start.sh "$work/linux/program" \
+    "$work/linux" "$work/linux/program/radeff" >/dev/null 2>&1 || return 1
+  if cmp "$work/linux/program/radeff.ini" "$work/windows/program/radeff.ini"; then
+    printf '   the first radeff.ini is the same as on Linux\n'
+  else
+    diff "$work/linux/program/radeff.ini" "$work/windows/program/radeff.ini" >&2 || true
+    return 1
+  fi
+}
+
+# The zip (CPack) and the installer (NSIS), copied to $OUT.
+make_packages() {
+  say "making the packages"
+  (cd "$OUT/radeff" && cpack -G ZIP >/dev/null) || return 1
+  cmake --build "$OUT/radeff" --target radeff_windows_installer >/dev/null || return 1
+  cp "$OUT/radeff/radeff-"*-win64.zip "$OUT/radeff/radeff-"*-win64-setup.exe "$OUT/"
+  ls -l "$OUT"/radeff-*-win64.zip "$OUT"/radeff-*-win64-setup.exe | awk '{printf "   %s %.1f MB\n", $NF, $5 / 1e6}'
+}
+
+# The installer under Wine, in a prefix of its own: a silent install, the
+# programs start from where they were installed, a silent uninstall
+# removes them and leaves the user's settings.
+test_installer() {
+  say "installing and uninstalling under Wine"
+  local prefix=$ROOT/$OUT/installer-wine setup
+  setup=$(ls "$ROOT/$OUT"/radeff-*-win64-setup.exe)
+  rm -rf "$prefix" "$prefix.lock"
+  local run=("$ROOT/windows/wine-run.sh" "$prefix")
+  "${run[@]}" wineboot >/dev/null 2>&1 || true
+  local user_dir folder
+  user_dir=$(find "$prefix/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -1)
+  folder=$user_dir/AppData/Local/Programs/RADEFF
+  "${run[@]}" "$setup" /S
+  for ((i = 0; i < 300; i++)); do [[ -f $folder/uninstall.exe ]] && break; sleep 0.2; done
+  [[ -f $folder/radeff.exe && -f $folder/radeff-report.exe && -f $folder/uninstall.exe ]] ||
+    { echo "the silent install left no programs in $folder" >&2; return 1; }
+  printf '   installed silently into %s\n' "${folder#"$prefix/"}"
+  local menu=$user_dir/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/RADEFF.lnk
+  [[ -f $menu ]] || { echo "no Start-menu entry" >&2; return 1; }
+  "${run[@]}" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\RADEFF' /v DisplayName |
+    grep -q "RADEFF" || { echo "not listed under installed apps" >&2; return 1; }
+  printf '   Start-menu entry and uninstall entry there\n'
+  (cd "$folder" && "${run[@]}" "$folder/radeff-report.exe" --home JN58KH --dx JN41IW --date 1986-12-14 \
+    --shower 14 --ra 07:36 --dec 32.2 | grep -q "QRB") || { echo "the installed radeff-report.exe failed" >&2; return 1; }
+  printf '   the installed radeff-report.exe runs\n'
+  # The user's settings, beside the program and in %APPDATA%, outlive it.
+  mkdir -p "$user_dir/AppData/Roaming/RADEFF"
+  printf '[Version]\r\nVersion=1.61\r\n' >"$user_dir/AppData/Roaming/RADEFF/radeff.ini"
+  printf '[Version]\r\nVersion=1.61\r\n' >"$folder/radeff.ini"
+  "${run[@]}" "$folder/uninstall.exe" /S
+  # The uninstaller copies itself away and returns before it has finished.
+  for ((i = 0; i < 300; i++)); do [[ ! -e $folder/radeff.exe && ! -e $folder/uninstall.exe ]] && break; sleep 0.2; done
+  [[ ! -e $folder/radeff.exe && ! -e $folder/radeff-report.exe && ! -e $folder/uninstall.exe && ! -e $menu ]] ||
+    { echo "the silent uninstall left the program behind" >&2; return 1; }
+  [[ -f $folder/radeff.ini && -f $user_dir/AppData/Roaming/RADEFF/radeff.ini ]] ||
+    { echo "the uninstall removed the user's settings" >&2; return 1; }
+  if "${run[@]}" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\RADEFF' >/dev/null 2>&1; then
+    echo "the uninstall left its entry under installed apps" >&2
+    return 1
+  fi
+  printf '   uninstalled silently; the settings stay\n'
+}
+
+# Everything made with the static Qt, each step's failure noted.
+qt_part() {
+  local status=0
+  build_radeff || return 1
+  test_radeff || status=1
+  compare_pictures || status=1
+  first_start || status=1
+  make_packages || return 1
+  test_installer || status=1
+  return $status
+}
+
 mkdir -p "$OUT"
 if [[ $mode == test ]]; then
-  install_tools "${QT_FREE_TOOLS[@]}"
+  # The static Qt takes an hour to build: the test command uses it only when
+  # a complete one is in the cache (a developer's machine after
+  # scripts/windows.sh or --qt), and says which suites ran.
+  QT=$(qt_dir 2>/dev/null) || QT=""
+  if [[ -n $QT && -f $QT/complete ]]; then
+    install_tools "${TOOLS[@]}"
+  else
+    install_tools "${QT_FREE_TOOLS[@]}"
+  fi
   build_qt_free
   build_linux_tool
   status=0
   test_qt_free || status=1
   compare_tool || status=1
-  # The Qt-dependent programs and suites for Windows are not built by this
-  # script yet: the test command runs none of them, cached Qt or not.
-  echo "Windows: the Qt-free suites ran under Wine; the Qt-dependent ones are not part of the Windows build yet"
+  if [[ -n $QT && -f $QT/complete ]]; then
+    qt_part || status=1
+    echo "Windows: the Qt-free suites and, with the static Qt from the cache, the Qt suites, pictures, first start and packages ran under Wine"
+  else
+    echo "Windows: the Qt-free suites ran under Wine; no static Qt in the cache, so not the Qt suites (scripts/windows.sh --qt builds it)"
+  fi
   exit $status
 fi
 install_tools "${TOOLS[@]}"
@@ -236,4 +395,5 @@ build_linux_tool
 test_qt_free
 compare_tool
 build_qt
-say "done: the Qt-free suites passed under Wine; static Qt in $QT/prefix"
+qt_part
+say "done: $OUT/radeff/app/radeff.exe, $OUT/radeff/cli/radeff-report.exe and the packages in $OUT"

@@ -84,4 +84,12 @@ std::string ProgramFolder();
 // and when it cannot be found.
 std::string UserSettingsFolder();
 
+// A settings file left alone (another program holds it open; it is not
+// ours) is told once, as one line without the program's name. By default on
+// the error output, "radeff: LINE"; a program with no console to show it
+// (the window program on Windows) installs its own.
+using NoticeHandler = void (*)(const std::string& line);
+void SetNoticeHandler(NoticeHandler handler);
+void Notice(const std::string& line);
+
 }  // namespace settings_fs

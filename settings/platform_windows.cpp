@@ -57,7 +57,7 @@ bool InUse(DWORD error) { return error == ERROR_SHARING_VIOLATION || error == ER
 void NoticeInUse(const std::string& path) {
   static std::set<std::string> told;
   if (!told.insert(path).second) return;
-  std::fprintf(stderr, "radeff: %s: in use by another program; left as it is\n", path.c_str());
+  Notice(path + ": in use by another program; left as it is");
 }
 
 bool ProcessRunning(unsigned long id) {

@@ -251,6 +251,8 @@ std::string Unquote(std::string_view raw) {
 
 // ---- Files ------------------------------------------------------------------
 
+settings_fs::NoticeHandler g_notice = nullptr;
+
 // Once per path and program run: a file that is not ours is left alone.
 void NoticeNotOurs(const std::string& path, settings_fs::ReadResult why) {
   static std::set<std::string> told;
@@ -258,7 +260,7 @@ void NoticeNotOurs(const std::string& path, settings_fs::ReadResult why) {
   const char* what = why == settings_fs::ReadResult::kTooLarge
                          ? "larger than 1 MiB, so no settings file of this program"
                          : "not a regular file";
-  std::fprintf(stderr, "radeff: %s: %s; left alone, the defaults are used\n", path.c_str(), what);
+  settings_fs::Notice(path + ": " + what + "; left alone, the defaults are used");
 }
 
 // Reads the regular file at path; a file too large or not regular is not
@@ -289,6 +291,16 @@ bool Load(const std::string& path, Decoded& d) {
 }
 
 }  // namespace
+
+void settings_fs::SetNoticeHandler(NoticeHandler handler) { g_notice = handler; }
+
+void settings_fs::Notice(const std::string& line) {
+  if (g_notice != nullptr) {
+    g_notice(line);
+    return;
+  }
+  std::fprintf(stderr, "radeff: %s\n", line.c_str());
+}
 
 std::optional<std::string> ProfileLookup(std::string_view text, std::string_view section, std::string_view key) {
   const Place p = Find(text, section, key);

@@ -77,6 +77,30 @@ TEST(ProfileWindows, FileHeldOpenByAnotherProgram) {
   }
 }
 
+// The window program has no error output anyone sees: the notice goes to
+// the handler it installs instead (a message box), once, and no longer to
+// stderr.
+TEST(ProfileWindows, FileHeldOpenToldToTheInstalledHandler) {
+  static std::vector<std::string> told;
+  told.clear();
+  settings_fs::SetNoticeHandler([](const std::string& line) { told.push_back(line); });
+  TempFolder folder;
+  const std::string path = folder.Path("radeff.ini");
+  WriteBytes(path, "[A]\r\nk=1\r\n");
+  HANDLE held =
+      ::CreateFileW(Wide(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(ProfileWrite(path, "A", "k", "2"));
+  EXPECT_FALSE(ProfileWrite(path, "A", "k", "2"));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  ::CloseHandle(held);
+  settings_fs::SetNoticeHandler(nullptr);
+  EXPECT_EQ(said, "");
+  EXPECT_EQ(told, std::vector<std::string>{path + ": in use by another program; left as it is"});
+  EXPECT_EQ(ReadBytes(path), "[A]\r\nk=1\r\n");
+}
+
 // A replaced file keeps its attributes (ReplaceFileW), a new one is made.
 TEST(ProfileWindows, ReplacedFileKeepsItsAttributes) {
   TempFolder folder;

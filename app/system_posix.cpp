@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The HTTPS client lives in a module that is loaded with the first fetch:
-// Qt Network and what it pulls in then cost nothing at start. It fetches
-// under the time limits in force here; without the module every fetch fails.
-#include "app/page_fetch.h"
+#include "app/system.h"
 #include "toolkit/module.h"
 #include "update/https_limits.h"
 
+// The HTTPS client lives in a module that is loaded with the first fetch:
+// Qt Network and what it pulls in then cost nothing at start. It fetches
+// under the time limits in force here; without the module every fetch fails.
 bool FetchPage(const QString& address, QByteArray& body, std::optional<tk::FetchDeadline> deadline) {
   static const auto fetch =
       reinterpret_cast<ModuleFetchFunction>(tk::ModuleFunction(QStringLiteral("radeff-https"), "RadeffFetchOverHttps"));
   body.clear();
   return fetch != nullptr && fetch(address, body, HttpsAttemptTimeout(), deadline);
 }
+
+// They stay on the error output, which a terminal or the desktop's log shows.
+void RouteSettingsNotices() {}
