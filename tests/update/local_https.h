@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Test support for the update tests: certificates made at test time with the
-// openssl command-line tool, a small HTTPS server on 127.0.0.1 that runs in
+// Test support for the update tests: certificates made with the openssl
+// command-line tool (test_pki.sh), a small HTTPS server on 127.0.0.1 that runs in
 // the test's own thread (the client's wait loop serves it), a server that
 // accepts and never answers, and the recording effects with the real HTTPS
 // client as page fetcher.
@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QCursor>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHostAddress>
@@ -43,43 +44,23 @@ class TestPki {
  public:
   // Returns an empty text on success, else what went wrong.
   QString Make() {
+#ifdef RADEFF_TEST_PKI_DIR
+    // Made by the build (under Wine no Linux program can be waited for).
+    folder_ = QStringLiteral(RADEFF_TEST_PKI_DIR);
+#else
     if (!dir_.isValid()) return QStringLiteral("no temporary folder");
-    const QString caConfig =
-        "[req]\ndistinguished_name = dn\nprompt = no\nx509_extensions = ca\n"
-        "[dn]\nCN = RADEFF test CA\n"
-        "[ca]\nbasicConstraints = critical,CA:TRUE\nkeyUsage = critical,keyCertSign,cRLSign\n"
-        "subjectKeyIdentifier = hash\n";
-    const QString requestConfig = "[req]\ndistinguished_name = dn\nprompt = no\n[dn]\nCN = server\n";
-    if (!Write("ca.cnf", caConfig) || !Write("req.cnf", requestConfig) ||
-        !Write("local.ext", "subjectAltName = IP:127.0.0.1\nextendedKeyUsage = serverAuth\n") ||
-        !Write("other.ext", "subjectAltName = DNS:other.example\nextendedKeyUsage = serverAuth\n"))
-      return QStringLiteral("cannot write the openssl configuration");
-    const QStringList ec{"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
-    const QList<QStringList> steps{
-        QStringList{"req", "-x509"} + ec +
-            QStringList{"-config", "ca.cnf", "-keyout", "ca.key", "-out", "ca.crt", "-days", "2"},
-        QStringList{"req", "-x509"} + ec +
-            QStringList{"-config", "ca.cnf", "-keyout", "ca2.key", "-out", "ca2.crt", "-days", "2"},
-        QStringList{"req", "-new"} + ec +
-            QStringList{"-config", "req.cnf", "-keyout", "server.key", "-out", "server.csr"},
-        Sign("ca", "local.ext", "local.crt", "1"),
-        Sign("ca", "other.ext", "other.crt", "2"),
-        Sign("ca2", "local.ext", "stranger.crt", "3"),
-    };
-    for (const QStringList& arguments : steps) {
-      QProcess openssl;
-      openssl.setWorkingDirectory(dir_.path());
-      openssl.setProcessChannelMode(QProcess::MergedChannels);
-      openssl.start(QStringLiteral("openssl"), arguments);
-      if (!openssl.waitForFinished(20000) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0)
-        return "openssl " + arguments.join(' ') + ": " + openssl.errorString() + " " +
-               QString::fromLocal8Bit(openssl.readAll());
-    }
+    folder_ = dir_.path();
+    QProcess script;
+    script.setProcessChannelMode(QProcess::MergedChannels);
+    script.start(QStringLiteral("sh"), {QStringLiteral(RADEFF_TEST_PKI_SCRIPT), folder_});
+    if (!script.waitForFinished(30000) || script.exitStatus() != QProcess::NormalExit || script.exitCode() != 0)
+      return "test_pki.sh: " + script.errorString() + " " + QString::fromLocal8Bit(script.readAll());
+#endif
     ca = Certificate("ca.crt");
     local = Certificate("local.crt");
     otherHost = Certificate("other.crt");
     stranger = Certificate("stranger.crt");
-    QFile keyFile(dir_.filePath("server.key"));
+    QFile keyFile(QDir(folder_).filePath("server.key"));
     if (keyFile.open(QIODevice::ReadOnly)) key = QSslKey(keyFile.readAll(), QSsl::Ec);
     if (ca.isNull() || local.isNull() || otherHost.isNull() || stranger.isNull() || key.isNull())
       return QStringLiteral("cannot read the certificates back");
@@ -93,20 +74,13 @@ class TestPki {
   QSslKey key;                // of all three server certificates
 
  private:
-  static QStringList Sign(const QString& caName, const QString& extensions, const QString& out, const QString& serial) {
-    return {"x509",        "-req", "-in",   "server.csr", "-CA",      caName + ".crt", "-CAkey", caName + ".key",
-            "-set_serial", serial, "-days", "2",          "-extfile", extensions,      "-out",   out};
-  }
-  bool Write(const QString& name, const QString& text) {
-    QFile file(dir_.filePath(name));
-    return file.open(QIODevice::WriteOnly) && file.write(text.toLatin1()) == text.size();
-  }
   QSslCertificate Certificate(const QString& name) {
-    const QList<QSslCertificate> found = QSslCertificate::fromPath(dir_.filePath(name));
+    const QList<QSslCertificate> found = QSslCertificate::fromPath(QDir(folder_).filePath(name));
     return found.isEmpty() ? QSslCertificate() : found.first();
   }
 
   QTemporaryDir dir_;
+  QString folder_;
 };
 
 // Answers every request with one fixed HTTP response, then closes. Or, as a
