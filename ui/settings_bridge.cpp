@@ -4,7 +4,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "settings/location.h"
 #include "settings/settings.h"
@@ -64,7 +63,12 @@ void InstallHost() { SetSettingsHost(&g_host); }
 }  // namespace
 
 std::string IniPath(const std::string& programFolder, const std::string& fileName) {
-  if (!g_folder.empty()) return (std::filesystem::path(g_folder) / fileName).string();
+  // Joined as text: the settings' paths are UTF-8 on every system, which a
+  // std::filesystem::path would read in Windows's ANSI code page.
+  if (!g_folder.empty()) {
+    const char last = g_folder.back();
+    return last == '/' || last == '\\' ? g_folder + fileName : g_folder + "/" + fileName;
+  }
   return SettingsFilePath(programFolder, fileName);
 }
 
