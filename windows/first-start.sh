@@ -12,6 +12,9 @@
 # waits for FOLDER/radeff.ini. Screenshots go to SHOTS as input-window.png,
 # results-window.png and graph-window.png.
 set -euo pipefail
+# On the display, whatever the caller's platform (the test command's is
+# offscreen).
+unset QT_QPA_PLATFORM
 folder=$1 shots=$2
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
