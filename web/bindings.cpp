@@ -189,7 +189,8 @@ val Typed(const std::vector<T>& v) {
 }
 
 // The efficiency graph of the day the last report ran, as the graph window
-// draws it: title, hour axis, colour scale and its captions, the notices,
+// draws it: title, hour axis, colour scale and its captions, the notices
+// (the never-rises and best-direction ones always given, shown on demand),
 // the 480 columns' moments (GMT hours) and bands (361 a column, 0° to 180°
 // every 0.5°, kNoBand black), the palette (0xRRGGBB), and with best_direction
 // the best-direction line's steps (hour, whole degrees).
@@ -201,6 +202,8 @@ val Graph(bool best_direction) {
   for (int i = 0; i <= 23; ++i) axis += Format00(i) + "    ";
   result.set("hourAxis", axis + "24 (GMT)");
   result.set("notActive", inactive ? NotActiveCaption() : std::string());
+  result.set("neverUpNotice", std::string(kRadiantNeverUpNotice));
+  result.set("bestDirectionNote", std::string(kBestDirectionNote));
   result.set("authorCall", std::string(program::kAuthorCall));
 
   result.set("palette", Typed(Palette()));

@@ -136,13 +136,12 @@ function showGraph(data: GraphData): void {
   const notActive = byId("not-active");
   notActive.textContent = data.notActive;
   notActive.hidden = data.notActive === "";
-  // The graph window's own texts.
   const neverUp = byId("never-up");
-  neverUp.textContent = "Unfortunately the radiant is below the horizon all day long !";
+  neverUp.textContent = data.neverUpNotice;
   neverUp.hidden = !data.neverUp;
   byId("author-call").textContent = data.authorCall;
   const note = byId("best-note");
-  note.textContent = "The best direction is indicated by a white line";
+  note.textContent = data.bestDirectionNote;
   note.hidden = !bestDir.checked;
   paintGraph(byId<HTMLCanvasElement>("graph"), data, bestDir.checked);
   paintScale(byId<HTMLCanvasElement>("scale"), data);

@@ -16,6 +16,8 @@ export interface GraphData {
   title: string;
   hourAxis: string;
   notActive: string;
+  neverUpNotice: string;
+  bestDirectionNote: string;
   authorCall: string;
   neverUp: boolean;
   palette: Int32Array;

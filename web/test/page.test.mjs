@@ -171,9 +171,14 @@ test("the graph's picture is the native picture's, cell for cell", async (t) => 
       assert.ok(r.coloured > 0);
       const notices = await page.evaluate(() => ({
         neverUp: !document.getElementById("never-up").hidden,
+        neverUpText: document.getElementById("never-up").textContent,
+        bestNote: document.getElementById("best-note").hidden ? "" : document.getElementById("best-note").textContent,
         notActive: document.getElementById("not-active").hidden ? "" : document.getElementById("not-active").textContent,
       }));
       assert.equal(notices.neverUp, name === "never-rising radiant");
+      // The window's texts, blanks included.
+      assert.equal(notices.neverUpText, "Unfortunately the radiant is below the horizon all day long !");
+      assert.equal(notices.bestNote, best ? "The best direction is indicated by a white line" : "");
       if (f === WORKED)
         assert.equal(await page.$eval("#graph-title", (e) => e.textContent),
           "Efficiency  MyShower  (R.A. = 07:36 DEC = 32.2)  for location  JN58KH  on  Dec 14 1986");
