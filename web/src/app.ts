@@ -394,18 +394,21 @@ function today(): string {
 }
 
 async function start(): Promise<void> {
-  engine = await RadeffModule();
-  const defaults = engine.defaults();
+  // The engine compiles in the background while the page reads what it
+  // was given and what it remembers.
+  const loading = RadeffModule();
   const stored = recalled();
   const query = new URLSearchParams(location.search);
   const given = (name: string): string | null => query.get(name);
   date.value = given("date") ?? today();
   // A date input takes only a valid day; anything else leaves it empty.
+  bestDir.checked = given("best") === "1";
+  engine = await loading;
+  const defaults = engine.defaults();
   home.value = given("home") ?? stored["home"] ?? defaults.home;
   dx.value = given("dx") ?? stored["dx"] ?? defaults.dx;
   ra.value = given("ra") ?? stored["ra"] ?? defaults.ra;
   dec.value = given("dec") ?? stored["dec"] ?? defaults.dec;
-  bestDir.checked = given("best") === "1";
   const month = Number(date.value.slice(5, 7)) || new Date().getMonth() + 1;
   fillShowers(month);
   const wanted = given("shower");
