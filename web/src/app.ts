@@ -3,7 +3,7 @@
 // efficiency graph, the season, the remembered locators and the share link.
 // Every number comes from the module; whatever the page is given (the
 // address, typed or pasted text, a shower file) is only ever text.
-import { runReport, type Engine, type GraphData } from "./engine.js";
+import { loadEngine, runReport, type Engine, type GraphData } from "./engine.js";
 import { paintGraph, paintScale, paintSeason } from "./graph.js";
 
 const STORE_KEY = "radeff.inputs";
@@ -396,7 +396,7 @@ function today(): string {
 async function start(): Promise<void> {
   // The engine compiles in the background while the page reads what it
   // was given and what it remembers.
-  const loading = RadeffModule();
+  const loading = loadEngine();
   const stored = recalled();
   const query = new URLSearchParams(location.search);
   const given = (name: string): string | null => query.get(name);

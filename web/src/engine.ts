@@ -52,8 +52,43 @@ export interface Engine {
   season(): SeasonData | null;
 }
 
+// What the module's loader takes: a way to make its WebAssembly instance.
+interface ModuleOptions {
+  instantiateWasm?(imports: WebAssembly.Imports, receive: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void): object;
+}
+
 declare global {
-  function RadeffModule(options?: object): Promise<Engine>;
+  function RadeffModule(options?: ModuleOptions): Promise<Engine>;
+}
+
+const WASM = "radeff.wasm";
+
+// The WebAssembly compiled while it downloads (the page preloads it); a
+// server that does not call it application/wasm gets it compiled from its
+// bytes, as the module's own loader would.
+function compileWasm(): Promise<WebAssembly.Module> {
+  return WebAssembly.compileStreaming(fetch(WASM)).catch(() =>
+    fetch(WASM).then((response) => {
+      if (!response.ok) throw new Error(`${WASM}: HTTP ${response.status}`);
+      return response.arrayBuffer();
+    }).then((bytes) => WebAssembly.compile(bytes)));
+}
+
+// The engine, its WebAssembly compiling from the start, alongside the
+// module's own JavaScript setting itself up, instead of after it.
+export function loadEngine(): Promise<Engine> {
+  const compiled = compileWasm();
+  let made: Promise<void> | undefined;
+  const engine = RadeffModule({
+    instantiateWasm(imports, receive) {
+      made = compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)));
+      return {};
+    },
+  });
+  // The loader waits for its instance without end: a failure to make it
+  // ends the wait here.
+  const failed = (made ?? compiled).then(() => new Promise<never>(() => undefined));
+  return Promise.race([engine, failed]);
 }
 
 // One run of the report tool: arguments as on its command line.

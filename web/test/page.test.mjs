@@ -323,6 +323,22 @@ test("after one visit the page works offline", async () => {
   }
 });
 
+test("a server that does not call the WebAssembly application/wasm still serves a working page", async () => {
+  const plain = await serveSite({ ".wasm": "application/octet-stream" });
+  // A context of its own: no service worker of the other origin's, no cache.
+  const context = await browser.createBrowserContext();
+  try {
+    const other = await context.newPage();
+    watch(other);
+    await other.goto(`${plain.url}?date=1986-12-14&home=JN58KH&dx=JN41IW&shower=14&ra=07%3A36&dec=32.2`);
+    await other.waitForSelector("#report pre", { timeout: 30000 });
+    assert.equal(await other.$eval("#report pre", (p) => p.textContent), native([...argsOf(WORKED), "--date", WORKED.date]).out);
+  } finally {
+    await context.close();
+    await plain.close();
+  }
+});
+
 test("phone and desktop screenshots; nothing wider than a phone", async () => {
   await open("?date=1986-12-14&home=JN58KH&dx=JN41IW&shower=14&ra=07%3A36&dec=32.2&best=1");
   await page.setViewport({ width: 360, height: 640 });
