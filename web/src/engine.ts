@@ -61,23 +61,12 @@ declare global {
   function RadeffModule(options?: ModuleOptions): Promise<Engine>;
 }
 
-const WASM = "radeff.wasm";
-
-// The WebAssembly compiled while it downloads (the page preloads it); a
-// server that does not call it application/wasm gets it compiled from its
-// bytes, as the module's own loader would.
-function compileWasm(): Promise<WebAssembly.Module> {
-  return WebAssembly.compileStreaming(fetch(WASM)).catch(() =>
-    fetch(WASM).then((response) => {
-      if (!response.ok) throw new Error(`${WASM}: HTTP ${response.status}`);
-      return response.arrayBuffer();
-    }).then((bytes) => WebAssembly.compile(bytes)));
-}
-
-// The engine, its WebAssembly compiling from the start, alongside the
-// module's own JavaScript setting itself up, instead of after it.
+// The engine, its WebAssembly compiled since the page's first script
+// (boot.ts) started it, alongside the module's own JavaScript setting
+// itself up; without that script, as the module loads itself.
 export function loadEngine(): Promise<Engine> {
-  const compiled = compileWasm();
+  const compiled = globalThis.radeffWasm;
+  if (!compiled) return RadeffModule();
   let made: Promise<void> | undefined;
   const engine = RadeffModule({
     instantiateWasm(imports, receive) {
