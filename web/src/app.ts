@@ -394,8 +394,8 @@ function today(): string {
 }
 
 async function start(): Promise<void> {
-  // The engine compiles in the background while the page reads what it
-  // was given and what it remembers.
+  // The engine loads while the page reads what it was given and what it
+  // remembers.
   const loading = loadEngine();
   const stored = recalled();
   const query = new URLSearchParams(location.search);

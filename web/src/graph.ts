@@ -67,6 +67,9 @@ function paintCells(words: Int32Array, w: number, columnAt: Int32Array, directio
   }
 }
 
+// One picture's pixels, kept from paint to paint and wholly overwritten
+// each time: a fresh 1.5 MB buffer costs more to touch the first time than
+// the whole painting.
 let plotImage: ImageData | undefined;
 
 export function paintGraph(canvas: HTMLCanvasElement, data: GraphData, bestDirection: boolean): void {
@@ -76,8 +79,6 @@ export function paintGraph(canvas: HTMLCanvasElement, data: GraphData, bestDirec
   canvas.height = h;
   const context = canvas.getContext("2d");
   if (!context) return;
-  // One picture's pixels kept from paint to paint: a fresh 1.5 MB buffer
-  // costs more to touch the first time than the whole painting.
   plotImage ??= context.createImageData(w, h);
   const image = plotImage;
   const words = new Int32Array(image.data.buffer);
