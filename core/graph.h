@@ -33,6 +33,12 @@ inline constexpr std::array<std::uint32_t, 16> kRainbowPalette = {
 // day. State written: ShowerInactive (own shower only).
 std::string PrepareGraphTitle();
 
+// The graph's fixed notices, exactly as the window and the page show them:
+// over the picture when the radiant never rises that day, and above it
+// while the best-direction line is drawn.
+inline constexpr const char* kRadiantNeverUpNotice = "Unfortunately the radiant is below the horizon all day long !";
+inline constexpr const char* kBestDirectionNote = "The best direction is indicated by a white line";
+
 // Puts kRainbowPalette into State.RainbowColor.
 void FillRainbowColors();
 

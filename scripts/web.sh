@@ -50,7 +50,7 @@ cp data/icons/hicolor/256x256/apps/radeff.png "$site/radeff-256.png"
 web/node_modules/.bin/tsc -p web/tsconfig.json
 web/node_modules/.bin/tsc -p web/tsconfig.sw.json
 # The cache of the service worker is named after the site's content.
-version=$(cat "$site"/*.html "$site"/*.css "$site"/app.js "$site"/engine.js "$site"/graph.js "$site"/radeff.js \
+version=$(cat "$site"/*.html "$site"/*.css "$site"/boot.js "$site"/app.js "$site"/engine.js "$site"/graph.js "$site"/radeff.js \
   "$site"/radeff.wasm "$site"/manifest.webmanifest | sha256sum | cut -c1-16)
 sed -i "s/__SITE_VERSION__/$version/" "$site/sw.js"
 echo "The site: $site (serve it, e.g. cd $site && python3 -m http.server --bind 127.0.0.1 8000)"

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <initializer_list>
 
+#include "core/graph.h"
 #include "core/program.h"
 #include "toolkit/geometry.h"
 

@@ -15,10 +15,6 @@
 class QLabel;
 class QWidget;
 
-// The window's fixed texts, given when it is made.
-inline constexpr const char* kRadiantNeverUpNotice = "Unfortunately the radiant is below the horizon all day long !";
-inline constexpr const char* kBestDirectionNote = "The best direction is indicated by a white line";
-
 class Form2 : public tk::Window {
   Q_OBJECT
  public:

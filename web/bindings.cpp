@@ -6,8 +6,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -35,13 +34,6 @@ constexpr const char* kUserShowerFile = "/tmp/your-showers.csv";
 // The last season picture the planner asked for; the page paints it.
 SeasonGraph g_season;
 bool g_have_season = false;
-
-std::string ReadAll(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The page's host: the system's (the clock, no terminal, no environment,
 // no settings file), the shipped shower file, and the season picture kept
@@ -138,12 +130,16 @@ val Defaults() {
   return result;
 }
 
-// The showers of a data file: [{ code, name }], or { error }.
+// The showers of a data file, read as the tool reads one: [{ code, name }],
+// or { error }.
 val DataShowers(const std::string& path) {
   std::vector<Shower> showers;
-  std::string error;
-  const std::string text = ReadAll(path.c_str());
+  std::string text, why, error;
   val result = val::object();
+  if (!WebToolHost().ReadFile(path, kMaxShowerFileBytes, text, why)) {
+    result.set("error", "cannot read '" + path + "': " + why);
+    return result;
+  }
   if (!ParseShowerFile(text, path, showers, error)) {
     result.set("error", error);
     return result;
@@ -160,8 +156,13 @@ val DataShowers(const std::string& path) {
 }
 
 // Keeps a user's shower file (its text, never run) where --showers finds it.
+// C's files, not C++ streams: nothing else in the module uses streams, and
+// leaving them out keeps their code and start-up out of the page.
 std::string StoreUserShowers(const std::string& text) {
-  std::ofstream(kUserShowerFile, std::ios::binary) << text;
+  if (std::FILE* file = std::fopen(kUserShowerFile, "wb")) {
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+  }
   return kUserShowerFile;
 }
 
@@ -189,7 +190,8 @@ val Typed(const std::vector<T>& v) {
 }
 
 // The efficiency graph of the day the last report ran, as the graph window
-// draws it: title, hour axis, colour scale and its captions, the notices,
+// draws it: title, hour axis, colour scale and its captions, the notices
+// (the never-rises and best-direction ones always given, shown on demand),
 // the 480 columns' moments (GMT hours) and bands (361 a column, 0° to 180°
 // every 0.5°, kNoBand black), the palette (0xRRGGBB), and with best_direction
 // the best-direction line's steps (hour, whole degrees).
@@ -201,6 +203,8 @@ val Graph(bool best_direction) {
   for (int i = 0; i <= 23; ++i) axis += Format00(i) + "    ";
   result.set("hourAxis", axis + "24 (GMT)");
   result.set("notActive", inactive ? NotActiveCaption() : std::string());
+  result.set("neverUpNotice", std::string(kRadiantNeverUpNotice));
+  result.set("bestDirectionNote", std::string(kBestDirectionNote));
   result.set("authorCall", std::string(program::kAuthorCall));
 
   result.set("palette", Typed(Palette()));

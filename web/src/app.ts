@@ -3,7 +3,7 @@
 // efficiency graph, the season, the remembered locators and the share link.
 // Every number comes from the module; whatever the page is given (the
 // address, typed or pasted text, a shower file) is only ever text.
-import { runReport, type Engine, type GraphData } from "./engine.js";
+import { loadEngine, runReport, type Engine, type GraphData } from "./engine.js";
 import { paintGraph, paintScale, paintSeason } from "./graph.js";
 
 const STORE_KEY = "radeff.inputs";
@@ -136,13 +136,12 @@ function showGraph(data: GraphData): void {
   const notActive = byId("not-active");
   notActive.textContent = data.notActive;
   notActive.hidden = data.notActive === "";
-  // The graph window's own texts.
   const neverUp = byId("never-up");
-  neverUp.textContent = "Unfortunately the radiant is below the horizon all day long !";
+  neverUp.textContent = data.neverUpNotice;
   neverUp.hidden = !data.neverUp;
   byId("author-call").textContent = data.authorCall;
   const note = byId("best-note");
-  note.textContent = "The best direction is indicated by a white line";
+  note.textContent = data.bestDirectionNote;
   note.hidden = !bestDir.checked;
   paintGraph(byId<HTMLCanvasElement>("graph"), data, bestDir.checked);
   paintScale(byId<HTMLCanvasElement>("scale"), data);
@@ -395,18 +394,21 @@ function today(): string {
 }
 
 async function start(): Promise<void> {
-  engine = await RadeffModule();
-  const defaults = engine.defaults();
+  // The engine loads while the page reads what it was given and what it
+  // remembers.
+  const loading = loadEngine();
   const stored = recalled();
   const query = new URLSearchParams(location.search);
   const given = (name: string): string | null => query.get(name);
   date.value = given("date") ?? today();
   // A date input takes only a valid day; anything else leaves it empty.
+  bestDir.checked = given("best") === "1";
+  engine = await loading;
+  const defaults = engine.defaults();
   home.value = given("home") ?? stored["home"] ?? defaults.home;
   dx.value = given("dx") ?? stored["dx"] ?? defaults.dx;
   ra.value = given("ra") ?? stored["ra"] ?? defaults.ra;
   dec.value = given("dec") ?? stored["dec"] ?? defaults.dec;
-  bestDir.checked = given("best") === "1";
   const month = Number(date.value.slice(5, 7)) || new Date().getMonth() + 1;
   fillShowers(month);
   const wanted = given("shower");

@@ -16,6 +16,8 @@ export interface GraphData {
   title: string;
   hourAxis: string;
   notActive: string;
+  neverUpNotice: string;
+  bestDirectionNote: string;
   authorCall: string;
   neverUp: boolean;
   palette: Int32Array;
@@ -50,8 +52,32 @@ export interface Engine {
   season(): SeasonData | null;
 }
 
+// What the module's loader takes: a way to make its WebAssembly instance.
+interface ModuleOptions {
+  instantiateWasm?(imports: WebAssembly.Imports, receive: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void): object;
+}
+
 declare global {
-  function RadeffModule(options?: object): Promise<Engine>;
+  function RadeffModule(options?: ModuleOptions): Promise<Engine>;
+}
+
+// The engine, its WebAssembly compiled since the page's first script
+// (boot.ts) started it, alongside the module's own JavaScript setting
+// itself up; without that script, as the module loads itself.
+export function loadEngine(): Promise<Engine> {
+  const compiled = globalThis.radeffWasm;
+  if (!compiled) return RadeffModule();
+  let made: Promise<void> | undefined;
+  const engine = RadeffModule({
+    instantiateWasm(imports, receive) {
+      made = compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)));
+      return {};
+    },
+  });
+  // The loader waits for its instance without end: a failure to make it
+  // ends the wait here.
+  const failed = (made ?? compiled).then(() => new Promise<never>(() => undefined));
+  return Promise.race([engine, failed]);
 }
 
 // One run of the report tool: arguments as on its command line.

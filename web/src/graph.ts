@@ -9,8 +9,11 @@ export const PLOT_WIDTH = 721;
 export const PLOT_HEIGHT = 529;
 const DOT = 4;
 const HALF = DOT / 2;
-const WHITE = 0xffffffff;
-const BLACK = 0xff000000;
+// Canvas words as signed 32-bit numbers: JavaScript keeps those as small
+// integers, where words above 2^31 become floating point and every store
+// of one converts it, several times slower.
+const WHITE = 0xffffffff | 0;
+const BLACK = 0xff000000 | 0;
 
 // Nearest whole number, halves to even, as the window's pixel rounding.
 function roundHalfEven(v: number): number {
@@ -22,14 +25,52 @@ function pixel(value: number, area: number, scale: number): number {
   return roundHalfEven((value * area) / scale);
 }
 
-// 0xRRGGBB to the canvas's little-endian RGBA word.
+// 0xRRGGBB to the canvas's little-endian RGBA word (signed).
 export function canvasWord(rgb: number): number {
-  return (0xff000000 | ((rgb & 0xff) << 16) | (rgb & 0xff00) | ((rgb >> 16) & 0xff)) >>> 0;
+  return 0xff000000 | ((rgb & 0xff) << 16) | (rgb & 0xff00) | ((rgb >> 16) & 0xff);
 }
 
 function bandWord(palette: Int32Array, band: number): number {
   return band < 0 ? BLACK : canvasWord(palette[band] ?? 0);
 }
+
+// The last of the spans [centre - HALF, centre - HALF + DOT) that covers
+// each pixel of a line `size` long, or -1 where none does. Spans later in
+// the list lie over earlier ones, as the window's later dots do.
+function lastCovering(centres: readonly number[], size: number): Int32Array {
+  const last = new Int32Array(size).fill(-1);
+  centres.forEach((centre, k) => {
+    const from = Math.max(centre - HALF, 0);
+    const to = Math.min(centre - HALF + DOT, size);
+    for (let p = from; p < to; ++p) last[p] = k;
+  });
+  return last;
+}
+
+// Every pixel of the plot written once: the cell of the column over its x
+// and the direction over its y, white where none lies. A function of its
+// own, so that the browser optimises this loop early; every index is in
+// bounds.
+function paintCells(words: Int32Array, w: number, columnAt: Int32Array, directionAt: Int32Array, bands: Int8Array,
+                    directions: number, bandWords: Int32Array): void {
+  for (let y = 0; y < directionAt.length; ++y) {
+    const i = directionAt[y] as number;
+    const row = y * w;
+    if (i < 0) {
+      words.fill(WHITE, row, row + w);
+      continue;
+    }
+    for (let x = 0; x < w; ++x) {
+      const c = columnAt[x] as number;
+      words[row + x] = c < 0 ? WHITE : (bandWords[(bands[c * directions + i] as number) + 1] as number);
+    }
+  }
+}
+
+// One picture's pixels, kept from paint to paint and wholly overwritten
+// each time: a fresh 1.5 MB buffer costs more to touch the first time than
+// the whole painting.
+let plotImage: ImageData | undefined;
 
 export function paintGraph(canvas: HTMLCanvasElement, data: GraphData, bestDirection: boolean): void {
   const w = PLOT_WIDTH;
@@ -38,42 +79,28 @@ export function paintGraph(canvas: HTMLCanvasElement, data: GraphData, bestDirec
   canvas.height = h;
   const context = canvas.getContext("2d");
   if (!context) return;
-  const image = context.createImageData(w, h);
-  const words = new Uint32Array(image.data.buffer);
-  words.fill(WHITE);
+  plotImage ??= context.createImageData(w, h);
+  const image = plotImage;
+  const words = new Int32Array(image.data.buffer);
+  // Every column has the same directions, so a pixel shows the cell of the
+  // last column over its x and the last direction over its y.
   const directions = data.directions.length;
-  const rows = new Uint32Array(h);
-  for (let c = 0; c < data.hours.length; ++c) {
-    const cx = pixel(data.hours[c] ?? 0, w, 24);
-    const l = Math.max(cx - HALF, 0);
-    const r = Math.min(cx - HALF + DOT, w);
-    if (l >= r) continue;
-    let top = h;
-    let bottom = 0;
-    for (let i = 0; i < directions; ++i) {
-      const cy = pixel(data.directions[i] ?? 0, h, 180);
-      const t = Math.max(cy - HALF, 0);
-      const b = Math.min(cy - HALF + DOT, h);
-      if (t >= b) continue;
-      rows.fill(bandWord(data.palette, data.bands[c * directions + i] ?? -1), t, b);
-      top = Math.min(top, t);
-      bottom = Math.max(bottom, b);
-    }
-    for (let y = top; y < bottom; ++y) {
-      const word = rows[y] ?? 0;
-      if (word === 0) continue;
-      words.fill(word, y * w + l, y * w + r);
-      rows[y] = 0;
-    }
-  }
+  const columnAt = lastCovering(Array.from(data.hours, (hour) => pixel(hour, w, 24)), w);
+  const directionAt = lastCovering(Array.from(data.directions, (d) => pixel(d, h, 180)), h);
+  // The canvas word of band b at index b + 1, black for kNoBand.
+  const bandWords = new Int32Array(17);
+  for (let b = -1; b < 16; ++b) bandWords[b + 1] = bandWord(data.palette, b);
+  paintCells(words, w, columnAt, directionAt, data.bands, directions, bandWords);
   if (bestDirection && data.bestHours && data.bestDirections) {
     for (let s = 0; s < data.bestHours.length; ++s) {
       const x = pixel(data.bestHours[s] ?? 0, w, 24);
       const y = pixel(data.bestDirections[s] ?? 0, h, 180);
       if (x < 0 || x >= w || y < 0 || y >= h) continue;
       if (words[y * w + x] === BLACK) continue;
+      const left = Math.max(x - HALF, 0);
+      const right = Math.min(x - HALF + DOT, w);
       for (let yy = Math.max(y - HALF, 0); yy < Math.min(y - HALF + DOT, h); ++yy)
-        words.fill(WHITE, yy * w + Math.max(x - HALF, 0), yy * w + Math.min(x - HALF + DOT, w));
+        for (let xx = left; xx < right; ++xx) words[yy * w + xx] = WHITE;
     }
   }
   context.putImageData(image, 0, 0);
@@ -87,7 +114,7 @@ export function paintScale(canvas: HTMLCanvasElement, data: GraphData): void {
   const context = canvas.getContext("2d");
   if (!context) return;
   const image = context.createImageData(n, 11);
-  const words = new Uint32Array(image.data.buffer);
+  const words = new Int32Array(image.data.buffer);
   for (let x = 0; x < n; ++x) {
     const word = bandWord(data.palette, data.scaleBands[x] ?? -1);
     for (let y = 0; y < 11; ++y) words[y * n + x] = word;
@@ -111,7 +138,7 @@ export function paintSeason(canvas: HTMLCanvasElement, data: SeasonData): void {
   context.fillStyle = "#ffffff";
   context.fillRect(0, 0, canvas.width, canvas.height);
   const image = context.createImageData(Math.max(columns, 1), Math.max(days * row, 1));
-  const words = new Uint32Array(image.data.buffer);
+  const words = new Int32Array(image.data.buffer);
   for (let d = 0; d < days; ++d) {
     for (let i = 0; i < columns; ++i) {
       const word = bandWord(data.palette, data.bands[d * columns + i] ?? -1);

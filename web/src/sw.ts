@@ -6,7 +6,7 @@
 const sw = self as unknown as ServiceWorkerGlobalScope;
 
 const CACHE = "radeff-__SITE_VERSION__";
-const FILES = ["./", "index.html", "style.css", "app.js", "engine.js", "graph.js", "radeff.js", "radeff.wasm",
+const FILES = ["./", "index.html", "style.css", "boot.js", "app.js", "engine.js", "graph.js", "radeff.js", "radeff.wasm",
   "manifest.webmanifest", "radeff.svg", "radeff-256.png"];
 
 sw.addEventListener("install", (event) => {

@@ -64,8 +64,9 @@ const TYPES = {
 };
 
 // The site folder over HTTP on 127.0.0.1, a free port; resolves to
-// { url, close }.
-export function serveSite() {
+// { url, close }. types: content types in place of the usual ones, by
+// file ending.
+export function serveSite(types = {}) {
   const server = createServer((req, res) => {
     const path = decodeURIComponent(new URL(req.url ?? "/", "http://x").pathname);
     let file = normalize(join(SITE, path));
@@ -78,7 +79,7 @@ export function serveSite() {
       res.writeHead(404).end();
       return;
     }
-    res.writeHead(200, { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream", "Cache-Control": "no-cache" });
+    res.writeHead(200, { "Content-Type": types[extname(file)] ?? TYPES[extname(file)] ?? "application/octet-stream", "Cache-Control": "no-cache" });
     res.end(readFileSync(file));
   });
   return new Promise((resolveServer) => {

@@ -171,9 +171,14 @@ test("the graph's picture is the native picture's, cell for cell", async (t) => 
       assert.ok(r.coloured > 0);
       const notices = await page.evaluate(() => ({
         neverUp: !document.getElementById("never-up").hidden,
+        neverUpText: document.getElementById("never-up").textContent,
+        bestNote: document.getElementById("best-note").hidden ? "" : document.getElementById("best-note").textContent,
         notActive: document.getElementById("not-active").hidden ? "" : document.getElementById("not-active").textContent,
       }));
       assert.equal(notices.neverUp, name === "never-rising radiant");
+      // The window's texts, blanks included.
+      assert.equal(notices.neverUpText, "Unfortunately the radiant is below the horizon all day long !");
+      assert.equal(notices.bestNote, best ? "The best direction is indicated by a white line" : "");
       if (f === WORKED)
         assert.equal(await page.$eval("#graph-title", (e) => e.textContent),
           "Efficiency  MyShower  (R.A. = 07:36 DEC = 32.2)  for location  JN58KH  on  Dec 14 1986");
@@ -315,6 +320,22 @@ test("after one visit the page works offline", async () => {
     assert.equal(await reportText(), native([...argsOf(WORKED), "--date", WORKED.date]).out);
   } finally {
     await page.setOfflineMode(false);
+  }
+});
+
+test("a server that does not call the WebAssembly application/wasm still serves a working page", async () => {
+  const plain = await serveSite({ ".wasm": "application/octet-stream" });
+  // A context of its own: no service worker of the other origin's, no cache.
+  const context = await browser.createBrowserContext();
+  try {
+    const other = await context.newPage();
+    watch(other);
+    await other.goto(`${plain.url}?date=1986-12-14&home=JN58KH&dx=JN41IW&shower=14&ra=07%3A36&dec=32.2`);
+    await other.waitForSelector("#report pre", { timeout: 30000 });
+    assert.equal(await other.$eval("#report pre", (p) => p.textContent), native([...argsOf(WORKED), "--date", WORKED.date]).out);
+  } finally {
+    await context.close();
+    await plain.close();
   }
 });
 
