@@ -228,9 +228,16 @@ build_radeff() {
     { tail -40 "$OUT/radeff.log" >&2; return 1; }
 }
 
+# Qt's programs under Wine need a display even offscreen (Wine's windows
+# behind Qt's event loop): a virtual one, and a Wine server started for it.
 test_radeff() {
   say "running the suites of the Qt build under Wine"
-  ctest --test-dir "$OUT/radeff" --output-on-failure -j "$JOBS" --timeout 600
+  WINEPREFIX=$ROOT/$OUT/radeff/wine /usr/lib/wine/wineserver -k 2>/dev/null || true
+  xvfb-run -a -n $((100 + RANDOM % 900)) -s "-screen 0 1600x1200x24" \
+    ctest --test-dir "$OUT/radeff" --output-on-failure -j "$JOBS" --timeout 600
+  local status=$?
+  WINEPREFIX=$ROOT/$OUT/radeff/wine /usr/lib/wine/wineserver -k 2>/dev/null || true
+  return $status
 }
 
 # radeff-report.exe's pictures against the reference pictures the Linux
@@ -276,6 +283,7 @@ first_start() {
   cp "$OUT/radeff/app/radeff.exe" "$work/windows/program/"
   cp -r "$OUT/radeff/app/fonts" "$work/windows/program/"
   local screen="-screen 0 1600x1200x24"
+  WINEPREFIX=$ROOT/$OUT/radeff/wine /usr/lib/wine/wineserver -k 2>/dev/null || true
   xvfb-run -a -n $((100 + RANDOM % 900)) -s "$screen" windows/first-start.sh "$work/windows/program" \
     "$work/windows" windows/wine-run.sh "$ROOT/$OUT/radeff/wine" "$work/windows/program/radeff.exe" || return 1
   if [[ ! -x build/app/radeff ]]; then

@@ -61,7 +61,11 @@ class TestPki {
     otherHost = Certificate("other.crt");
     stranger = Certificate("stranger.crt");
     QFile keyFile(QDir(folder_).filePath("server.key"));
+#ifdef RADEFF_TEST_PKI_RSA
+    if (keyFile.open(QIODevice::ReadOnly)) key = QSslKey(keyFile.readAll(), QSsl::Rsa);
+#else
     if (keyFile.open(QIODevice::ReadOnly)) key = QSslKey(keyFile.readAll(), QSsl::Ec);
+#endif
     if (ca.isNull() || local.isNull() || otherHost.isNull() || stranger.isNull() || key.isNull())
       return QStringLiteral("cannot read the certificates back");
     return {};
