@@ -26,6 +26,7 @@ void TakeLocaleFormats() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (const std::optional<int> status = RunAsHelper(argc, argv)) return *status;
   QApplication app(argc, argv);
   tk::SkipIconLookUpsThatCannotSucceed();
   // Every window and message box shows it.

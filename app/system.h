@@ -14,6 +14,11 @@
 // empty, when the page could not be fetched or there is no client.
 bool FetchPage(const QString& address, QByteArray& body, std::optional<tk::FetchDeadline> deadline);
 
+// The program started as another's helper (on Windows: the report tool's
+// pictures) runs as that helper and gives its exit status; otherwise
+// nothing, and the program starts as itself. Before Qt starts.
+std::optional<int> RunAsHelper(int argc, char** argv);
+
 // Sends the settings file's notices (a file left alone) where the user sees
 // them.
 void RouteSettingsNotices();

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/system.h"
+#include "cli/picture_helper.h"
+#include "cli/tool_main.h"
+#include "platform/platform.h"
 #include "settings/platform.h"
 #include "update/https_fetch.h"
 
@@ -18,4 +23,13 @@ void RouteSettingsNotices() {
   settings_fs::SetNoticeHandler([](const std::string& line) {
     tk::MsgBox(QString::fromStdString(line), QString(), tk::MsgButtons::Ok, tk::MsgIcon::Stop);
   });
+}
+
+// radeff-report.exe hands its picture requests over to this program, which
+// has the graph window's drawing and the one copy of Qt.
+std::optional<int> RunAsHelper(int argc, char** argv) {
+  std::vector<std::string> arguments = platform::Arguments(argc, argv);
+  if (arguments.empty() || arguments.front() != kDrawPicturesSwitch) return std::nullopt;
+  arguments.erase(arguments.begin());
+  return ToolMain(std::move(arguments), argv);
 }

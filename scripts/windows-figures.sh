@@ -2,21 +2,61 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sizes and speed of the Windows build (after scripts/windows.sh):
 #   scripts/windows-figures.sh [RUNS]
-# The sizes of the Windows programs and packages that are there, and the
-# time of one run of radeff-report.exe on the worked case under a Wine server
-# that is already running (as in a console where the tool is used again and
-# again), beside the Linux tool's on the same machine. RUNS runs each
-# (default 20), after one that is not counted.
+# The sizes of the Windows programs (as packed: stripped) and packages that
+# are there; the time of one run of radeff-report.exe on the worked case
+# under a Wine server that is already running (as in a console where the
+# tool is used again and again), beside the Linux tool's on the same
+# machine, RUNS runs each (default 20) after one that is not counted; and,
+# with the window program built, the time from its start to its input
+# window on a virtual display, under Wine and on Linux (a settings file with
+# the update check off; median of 5 after one not counted).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# Inside the virtual display: milliseconds from a start to the input window.
+if [[ "${1:-}" == --window ]]; then
+  work=$2 prefix=$3
+  unset QT_QPA_PLATFORM
+  start_ms() {
+    local start pid
+    start=$(date +%s%N)
+    "$@" >/dev/null 2>&1 & pid=$!
+    until xdotool search --onlyvisible --name '^RADEFF V' >/dev/null 2>&1; do sleep 0.01; done
+    echo $((($(date +%s%N) - start) / 1000000))
+    kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
+    # Under Wine the window goes with the program's own process.
+    pkill -f "$work/windows/radeff.exe" 2>/dev/null || true
+    while xdotool search --onlyvisible --name '^RADEFF V' >/dev/null 2>&1; do sleep 0.05; done
+  }
+  median5() {
+    "$@" >/dev/null
+    local runs=()
+    for _ in 1 2 3 4 5; do runs+=("$("$@")"); done
+    printf '%s\n' "${runs[@]}" | sort -n | sed -n 3p
+  }
+  export WINEPREFIX=$prefix WINEDEBUG=-all
+  printf 'radeff, start to the input window: Linux %s ms, Windows under Wine %s ms (median of 5)\n' \
+    "$(median5 start_ms "$work/linux/radeff")" \
+    "$(median5 start_ms windows/wine-run.sh "$prefix" "$work/windows/radeff.exe")"
+  exit 0
+fi
 RUNS=${1:-20}
 OUT=build-windows
 exe=$OUT/qt-free/cli/radeff-report.exe
+[[ -f $OUT/radeff/bin/radeff-report.exe ]] && exe=$OUT/radeff/bin/radeff-report.exe
 linux=$OUT/linux-tool/cli/radeff-report
 [[ -x $linux && -f $exe ]] || { echo "run scripts/windows.sh --test first" >&2; exit 1; }
 
-for f in "$exe" "$OUT"/radeff/app/radeff.exe "$OUT"/radeff-*-win64.zip "$OUT"/radeff-*-win64-setup.exe; do
-  [[ -f $f ]] && printf '%-48s %6.1f MB\n' "$f" "$(stat -c %s "$f" | awk '{print $1 / 1e6}')"
+size() { printf '%-48s %6.1f MB\n' "$1" "$(stat -c %s "$2" | awk '{print $1 / 1e6}')"; }
+stripped=$(mktemp -d)
+trap 'rm -rf "$stripped"' EXIT
+for f in "$exe" "$OUT"/radeff/bin/radeff.exe; do
+  [[ -f $f ]] || continue
+  x86_64-w64-mingw32-strip -o "$stripped/$(basename "$f")" "$f"
+  size "$f (stripped)" "$stripped/$(basename "$f")"
+done
+for f in "$OUT"/radeff-*-win64.zip "$OUT"/radeff-*-win64-setup.exe; do
+  [[ -f $f ]] && size "$f" "$f"
 done
 
 worked=(--home JN58KH --dx JN41IW --date 1986-12-14 --shower 14 --ra 07:36 --dec 32.2)
@@ -30,7 +70,22 @@ per_run() {
   end=$(date +%s%N)
   awk -v ns=$((end - start)) -v n="$RUNS" 'BEGIN { printf "%.1f", ns / n / 1e6 }'
 }
+[[ $exe == "$OUT"/radeff/* ]] && prefix=$PWD/$OUT/radeff/wine
 export WINEPREFIX=$prefix WINEDEBUG=-all
 /usr/lib/wine/wineserver -p60 2>/dev/null || true
 printf 'radeff-report, worked case, one run: Linux %s ms, Windows under Wine %s ms (%d runs each)\n' \
   "$(per_run "$linux" "${worked[@]}")" "$(per_run /usr/lib/wine/wine64 "$exe" "${worked[@]}")" "$RUNS"
+
+# The window program: from its start to its input window on the display.
+if [[ -f $OUT/radeff/bin/radeff.exe && -x build/app/radeff ]]; then
+  source scripts/program-version.sh
+  work=$(mktemp -d)
+  mkdir -p "$work/windows" "$work/linux"
+  cp "$OUT/radeff/bin/radeff.exe" "$work/windows/" && cp -r "$OUT/radeff/bin/fonts" "$work/windows/"
+  cp build/app/radeff "$work/linux/"
+  quiet_settings_file "$work/windows/radeff.ini"
+  quiet_settings_file "$work/linux/radeff.ini"
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  xvfb-run -a -n $((100 + RANDOM % 900)) -s "-screen 0 1600x1200x24" "$0" --window "$work" "$prefix"
+  rm -rf "$work"
+fi

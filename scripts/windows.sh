@@ -244,7 +244,7 @@ test_radeff() {
 # tool is held to (tests/data/graph), pixel for pixel.
 compare_pictures() {
   say "comparing radeff-report.exe's pictures with the Linux ones"
-  local work=$ROOT/$OUT/pictures exe=$ROOT/$OUT/radeff/cli/radeff-report.exe prefix=$ROOT/$OUT/radeff/wine
+  local work=$ROOT/$OUT/pictures exe=$ROOT/$OUT/radeff/bin/radeff-report.exe prefix=$ROOT/$OUT/radeff/wine
   rm -rf "$work"
   mkdir -p "$work"
   local worked=(--home JN58KH --dx JN41IW --date 1986-12-14 --shower 14 --ra 07:36)
@@ -280,8 +280,8 @@ first_start() {
   local work=$ROOT/$OUT/first-start
   rm -rf "$work"
   mkdir -p "$work/windows/program" "$work/linux/program"
-  cp "$OUT/radeff/app/radeff.exe" "$work/windows/program/"
-  cp -r "$OUT/radeff/app/fonts" "$work/windows/program/"
+  cp "$OUT/radeff/bin/radeff.exe" "$work/windows/program/"
+  cp -r "$OUT/radeff/bin/fonts" "$work/windows/program/"
   local screen="-screen 0 1600x1200x24"
   WINEPREFIX=$ROOT/$OUT/radeff/wine /usr/lib/wine/wineserver -k 2>/dev/null || true
   xvfb-run -a -n $((100 + RANDOM % 900)) -s "$screen" windows/first-start.sh "$work/windows/program" \
@@ -404,4 +404,4 @@ test_qt_free
 compare_tool
 build_qt
 qt_part
-say "done: $OUT/radeff/app/radeff.exe, $OUT/radeff/cli/radeff-report.exe and the packages in $OUT"
+say "done: $OUT/radeff/bin/radeff.exe, $OUT/radeff/bin/radeff-report.exe and the packages in $OUT"

@@ -22,6 +22,19 @@ CAPTION='^RADEFF V'
 FAILED_CHECK='^Update check is not possible$'
 [[ ! -e $folder/radeff.ini ]] || { echo "$folder holds a settings file: not a first start" >&2; exit 1; }
 
+# Keys go to the window that has the focus. Without a window manager, Wine
+# gives it to a window only when the window is clicked: a click into an
+# empty corner of the window (6 pixels from its bottom-left), as a user
+# clicks a window to work in it, then the keys.
+keys_to() {
+  local window=$1 height
+  shift
+  height=$(xdotool getwindowgeometry "$window" | awk -F'[x ]' '/Geometry/ {print $NF}')
+  xdotool mousemove --window "$window" 6 $((height - 6)) click 1
+  sleep 0.3
+  xdotool windowfocus --sync "$window" key "$@"
+}
+
 # The first visible window matching $2 whose id is not among the rest, by
 # its X id; fails after $1 tenths of a second or when the program has ended.
 wait_for_window() {
@@ -44,17 +57,17 @@ trap 'kill "$pid" 2>/dev/null || true' EXIT
 # Under Wine a cold start (a new prefix's first program) takes a while.
 box=$(wait_for_window 1200 "$FAILED_CHECK")
 echo "first start: the update check's box"
-xdotool windowfocus --sync "$box" key Return
+keys_to "$box" Return
 input=$(wait_for_window 300 "$CAPTION" "$box")
 sleep 1  # painted
 import -window "$input" "$shots/input-window.png"
 echo "first start: the input window"
-xdotool windowfocus --sync "$input" key Return
+keys_to "$input" Return
 results=$(wait_for_window 300 "$CAPTION" "$box" "$input")
 sleep 1
 import -window "$results" "$shots/results-window.png"
 echo "first start: the results window"
-xdotool windowfocus --sync "$results" key alt+e
+keys_to "$results" alt+e
 graph=$(wait_for_window 300 "$CAPTION" "$box" "$input" "$results")
 sleep 1
 import -window "$graph" "$shots/graph-window.png"

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/tool_main.h"
+
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cli/graph_picture.h"
+#include "cli/season_picture.h"
+#include "core/convert.h"
+#include "platform/platform.h"
+#ifdef RADEFF_STATION
+#include "station/native_station_host.h"
+#endif
+#include "tool/options.h"
+#include "tool/run_report.h"
+#include "tool/system_host.h"
+
+namespace {
+
+// A standard stream, every write checked: a full disk or a closed pipe must
+// not pass for a report.
+class StreamOutput : public ToolOutput {
+ public:
+  explicit StreamOutput(std::FILE* stream) : stream_(stream) {}
+  bool Write(std::string_view text) override {
+    if (std::fwrite(text.data(), 1, text.size(), stream_) == text.size()) return true;
+    errno_ = errno;
+    return false;
+  }
+  bool Flush() override {
+    if (std::fflush(stream_) == 0) return true;
+    errno_ = errno;
+    return false;
+  }
+  std::string WriteError() const override { return std::strerror(errno_); }
+
+ private:
+  std::FILE* stream_;
+  int errno_ = 0;
+};
+
+// The system's host with this build's pictures: drawn in radeff-report-graph,
+// refused in radeff-report (which has handed them over before).
+class NativeHost : public SystemToolHost {
+ public:
+  bool WriteGraphPicture(const std::string& path, bool best_direction, std::string& error) override {
+    return ::WriteGraphPicture(path, best_direction, error);
+  }
+  bool WriteSeasonPicture(const std::string& path, const SeasonGraph& graph, std::string& error) override {
+    return ::WriteSeasonPicture(path, graph, error);
+  }
+#ifdef RADEFF_STATION
+  StationHost* Station() override { return &station_; }
+
+ private:
+  NativeStationHost station_;  // Hamlib, the system's zones, Ctrl+C
+#endif
+};
+
+}  // namespace
+
+int ToolMain(std::vector<std::string> arguments, char** argv) {
+  // Numbers follow the user's locale for the decimal separator only (dates
+  // stay ISO: RunReport sees to that). Nothing else reads the C library's locale, so it goes back to
+  // "C" at once. A separator of more than one byte is not one the number
+  // conversions can take; the point stands in for it.
+  if (std::setlocale(LC_NUMERIC, "")) {
+    const std::lconv* lc = std::localeconv();
+    const char* point = lc ? lc->decimal_point : nullptr;
+    SetDecimalSeparator(point && point[0] && !point[1] ? point[0] : '.');
+    std::setlocale(LC_NUMERIC, "C");
+  }
+
+  StreamOutput out(stdout), err(stderr);
+
+  // A picture request goes, before anything else is done, to the build that
+  // draws; usage errors, --help and --version are answered here.
+  Options options;
+  std::string error;
+  if (ParseOptions(arguments, options, error) && !options.help && !options.version &&
+      (options.graph || options.season_graph)) {
+    const std::string failed = HandOverPictureRequest(argv);
+    if (!failed.empty()) {
+      err.Write("radeff-report: " + failed + "\n");
+      return kReportNotWritten;
+    }
+  }
+  NativeHost host;
+  return RunReport(arguments, out, err, host);
+}
