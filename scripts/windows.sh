@@ -294,8 +294,14 @@ first_start() {
   cp build/app/radeff "$work/linux/program/"
   xvfb-run -a -n $((100 + RANDOM % 900)) -s "$screen" windows/first-start.sh "$work/linux/program" \
     "$work/linux" "$work/linux/program/radeff" >/dev/null 2>&1 || return 1
-  if cmp "$work/linux/program/radeff.ini" "$work/windows/program/radeff.ini"; then
-    printf '   the first radeff.ini is the same as on Linux\n'
+  # The same bytes but for where the window stood: Wine draws the frames
+  # itself, 4 pixels wide, where the Linux program on a bare display has
+  # none, and the window is placed by its frame.
+  local ini
+  ini() { sed -E 's/^(Left|Top)=.*/\1=(where the window stood)/' "$1"; }
+  if cmp <(ini "$work/linux/program/radeff.ini") <(ini "$work/windows/program/radeff.ini"); then
+    printf '   the first radeff.ini is the Linux one, byte for byte but the position (%s)\n' \
+      "$(grep -hE '^(Left|Top)=' "$work/windows/program/radeff.ini" | tr -d '\r' | paste -sd ' ')"
   else
     diff "$work/linux/program/radeff.ini" "$work/windows/program/radeff.ini" >&2 || true
     return 1
