@@ -15,16 +15,11 @@
 #include "cli/graph_picture.h"
 #include "cli/picture_helper.h"
 #include "platform/platform.h"
+#include "settings/platform.h"
 
 namespace {
 
-std::wstring Wide(const std::string& utf8) {
-  if (utf8.empty()) return {};
-  const int n = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(n), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
-  return wide;
-}
+using settings_fs::Wide;
 
 // One argument as the C runtime splits it back: quoted, with the
 // backslashes before a quote (and before the closing quote) doubled.

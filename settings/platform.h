@@ -84,6 +84,11 @@ std::string ProgramFolder();
 // and when it cannot be found.
 std::string UserSettingsFolder();
 
+#ifdef _WIN32
+// A UTF-8 path or text as Windows's wide-character calls take it.
+std::wstring Wide(const std::string& utf8);
+#endif
+
 // A settings file left alone (another program holds it open; it is not
 // ours) is told once, as one line without the program's name. By default on
 // the error output, "radeff: LINE"; a program with no console to show it

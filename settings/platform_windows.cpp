@@ -19,8 +19,6 @@
 
 namespace settings_fs {
 
-namespace {
-
 std::wstring Wide(const std::string& utf8) {
   if (utf8.empty()) return {};
   const int n = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
@@ -28,6 +26,8 @@ std::wstring Wide(const std::string& utf8) {
   ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
   return wide;
 }
+
+namespace {
 
 std::string Utf8(const std::wstring& wide) {
   if (wide.empty()) return {};
