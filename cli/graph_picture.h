@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The efficiency graph of a run as a picture file, drawn without any display.
-// Two builds of the tool share main.cpp: radeff-report, which loads no Qt and
-// so starts at once, and radeff-report-graph, which draws the picture with the
-// graph window's own code. The first hands a picture request over to the
-// second.
+// Two builds of the tool share tool_main.cpp: radeff-report, which loads no Qt
+// and so starts at once, and the drawing build, which draws the picture with
+// the graph window's own code (radeff-report-graph; on Windows the window
+// program itself). The first hands a picture request over to the second.
 #pragma once
 
 #include <string>
 
-// Before the run. In radeff-report: replaces this process by
-// radeff-report-graph from the same folder, with the same arguments, and
-// returns only when that fails, with the reason. In radeff-report-graph:
-// returns an empty text at once.
+// Before the run. In radeff-report: replaces this process by the drawing
+// build (on Windows: runs it, and ends with its status), with the same
+// arguments, and returns only when that fails, with the reason. In the
+// drawing build: returns an empty text at once.
 std::string HandOverPictureRequest(char** argv);
 
-// After the report (radeff-report-graph only). Writes the graph window's
+// After the report (the drawing build only). Writes the graph window's
 // client area, as the user sees it after the drawing, to `path` as PNG at
 // 15 twips to the pixel; with `best_direction` the white line is drawn too.
 // Works on the calculation state that the run has left. Returns false with a

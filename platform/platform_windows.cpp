@@ -24,22 +24,8 @@ namespace platform {
 
 namespace {
 
-std::string Utf8(const wchar_t* text, int length) {
-  const int n = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-  if (n <= 0) return {};
-  std::string out(static_cast<std::size_t>(n), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), n, nullptr, nullptr);
-  return out;
-}
-
-std::wstring Wide(const char* text) {
-  const int n = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
-  if (n <= 0) return {};
-  std::wstring out(static_cast<std::size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text, -1, out.data(), n);
-  out.resize(static_cast<std::size_t>(n - 1));
-  return out;
-}
+using settings_fs::Utf8;
+using settings_fs::Wide;
 
 // Standard output on a console: its text is shown as UTF-8 (the report's
 // degree signs, λ☉, the Greek of the shower names) for the run, and the
@@ -87,7 +73,7 @@ bool OutputIsTerminal() {
 std::optional<std::string> Environment(const char* name) {
   const wchar_t* value = _wgetenv(Wide(name).c_str());
   if (value == nullptr) return std::nullopt;
-  return Utf8(value, static_cast<int>(std::wcslen(value)));
+  return Utf8(value);
 }
 
 std::vector<std::string> Arguments(int argc, char** argv) {
@@ -100,7 +86,7 @@ std::vector<std::string> Arguments(int argc, char** argv) {
   if (__wgetmainargs(&count, &wide, &environment, 0, &info) != 0 || wide == nullptr)
     return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
   std::vector<std::string> arguments;
-  for (int i = 1; i < count; ++i) arguments.push_back(Utf8(wide[i], static_cast<int>(std::wcslen(wide[i]))));
+  for (int i = 1; i < count; ++i) arguments.push_back(Utf8(wide[i]));
   return arguments;
 }
 

@@ -228,15 +228,19 @@ build_radeff() {
     { tail -40 "$OUT/radeff.log" >&2; return 1; }
 }
 
+# A Wine server keeps the display it started with: the Qt build's prefix
+# gets a new one for each virtual display.
+stop_wine_server() { WINEPREFIX=$ROOT/$OUT/radeff/wine /usr/lib/wine/wineserver -k 2>/dev/null || true; }
+
 # Qt's programs under Wine need a display even offscreen (Wine's windows
 # behind Qt's event loop): a virtual one, and a Wine server started for it.
 test_radeff() {
   say "running the suites of the Qt build under Wine"
-  WINEPREFIX=$ROOT/$OUT/radeff/wine /usr/lib/wine/wineserver -k 2>/dev/null || true
+  stop_wine_server
   xvfb-run -a -n $((100 + RANDOM % 900)) -s "-screen 0 1600x1200x24" \
     ctest --test-dir "$OUT/radeff" --output-on-failure -j "$JOBS" --timeout 600
   local status=$?
-  WINEPREFIX=$ROOT/$OUT/radeff/wine /usr/lib/wine/wineserver -k 2>/dev/null || true
+  stop_wine_server
   return $status
 }
 
@@ -273,7 +277,7 @@ compare_pictures() {
 }
 
 # radeff.exe started under Wine on a virtual X display from a fresh folder,
-# as the Linux program is: windows/first-start.sh. The screenshots go to
+# as the Linux program is: scripts/first-start.sh. The screenshots go to
 # $OUT/first-start/windows; the first radeff.ini must be the Linux one.
 first_start() {
   say "a first start of radeff.exe under Wine on a virtual display"
@@ -283,8 +287,8 @@ first_start() {
   cp "$OUT/radeff/bin/radeff.exe" "$work/windows/program/"
   cp -r "$OUT/radeff/bin/fonts" "$work/windows/program/"
   local screen="-screen 0 1600x1200x24"
-  WINEPREFIX=$ROOT/$OUT/radeff/wine /usr/lib/wine/wineserver -k 2>/dev/null || true
-  xvfb-run -a -n $((100 + RANDOM % 900)) -s "$screen" windows/first-start.sh "$work/windows/program" \
+  stop_wine_server
+  xvfb-run -a -n $((100 + RANDOM % 900)) -s "$screen" scripts/first-start.sh "$work/windows/program" \
     "$work/windows" windows/wine-run.sh "$ROOT/$OUT/radeff/wine" "$work/windows/program/radeff.exe" || return 1
   if [[ ! -x build/app/radeff ]]; then
     say "building the Linux program to compare with (build/)"
@@ -292,7 +296,7 @@ first_start() {
     cmake --build build --target radeff >/dev/null
   fi
   cp build/app/radeff "$work/linux/program/"
-  xvfb-run -a -n $((100 + RANDOM % 900)) -s "$screen" windows/first-start.sh "$work/linux/program" \
+  xvfb-run -a -n $((100 + RANDOM % 900)) -s "$screen" scripts/first-start.sh "$work/linux/program" \
     "$work/linux" "$work/linux/program/radeff" >/dev/null 2>&1 || return 1
   # The same bytes but for where the window stood: Wine draws the frames
   # itself, 4 pixels wide, where the Linux program on a bare display has

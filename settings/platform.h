@@ -85,8 +85,9 @@ std::string ProgramFolder();
 std::string UserSettingsFolder();
 
 #ifdef _WIN32
-// A UTF-8 path or text as Windows's wide-character calls take it.
+// A UTF-8 path or text as Windows's wide-character calls take it, and back.
 std::wstring Wide(const std::string& utf8);
+std::string Utf8(const std::wstring& wide);
 #endif
 
 // A settings file left alone (another program holds it open; it is not

@@ -27,8 +27,6 @@ std::wstring Wide(const std::string& utf8) {
   return wide;
 }
 
-namespace {
-
 std::string Utf8(const std::wstring& wide) {
   if (wide.empty()) return {};
   const int n =
@@ -37,6 +35,9 @@ std::string Utf8(const std::wstring& wide) {
   ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), n, nullptr, nullptr);
   return utf8;
 }
+
+namespace {
+
 
 void SplitPath(const std::string& path, std::string& folder, std::string& name) {
   const auto slash = path.find_last_of("\\/");

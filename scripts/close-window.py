@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Asks an X window to close, as a window manager's close button does (a
 # WM_DELETE_WINDOW message), where no window manager runs (Xvfb):
-#   windows/close-window.py WINDOW_ID
+#   scripts/close-window.py WINDOW_ID
 # The program then closes the window its own way (saving what it saves).
 import ctypes
 import sys

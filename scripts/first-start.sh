@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A first start of the window program as a user sees it, run inside an X
 # display (xvfb-run) with no window manager:
-#   windows/first-start.sh FOLDER SHOTS PROGRAM [ARGS...]
+#   scripts/first-start.sh FOLDER SHOTS PROGRAM [ARGS...]
 # FOLDER is where the program's file lies (its settings file goes beside it:
 # it must hold none yet). Waits for the box of the update check that a
 # first start runs (no network here) and closes it with Enter; takes the
