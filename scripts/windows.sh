@@ -195,9 +195,14 @@ compare_tool() {
   for entry in "${cases[@]}"; do
     name=${entry%%|*}
     read -r -a args <<<"${entry#*|}"
-    (cd "$work" && timeout 60 "$linux" "${args[@]}" >linux.out 2>linux.err; echo $? >linux.status)
-    (cd "$work" && timeout 120 "$ROOT/windows/wine-run.sh" "$prefix" "$exe" "${args[@]}" >win.out 2>win.err
-      echo $? >win.status)
+    # A failing case's status is what is compared, not a reason to stop.
+    local status=0
+    (cd "$work" && timeout 60 "$linux" "${args[@]}" >linux.out 2>linux.err) || status=$?
+    echo "$status" >"$work/linux.status"
+    status=0
+    (cd "$work" && timeout 120 "$ROOT/windows/wine-run.sh" "$prefix" "$exe" "${args[@]}" >win.out 2>win.err) ||
+      status=$?
+    echo "$status" >"$work/win.status"
     sed -i 's/\r$//' "$work/win.out" "$work/win.err"
     if cmp -s "$work/linux.out" "$work/win.out" && cmp -s "$work/linux.err" "$work/win.err" &&
       cmp -s "$work/linux.status" "$work/win.status"; then
@@ -410,8 +415,13 @@ if [[ $mode == qt ]]; then
 fi
 build_qt_free
 build_linux_tool
-test_qt_free
-compare_tool
+status=0
+test_qt_free || status=1
+compare_tool || status=1
 build_qt
-qt_part
+qt_part || status=1
+if ((status)); then
+  say "done, with failures above"
+  exit 1
+fi
 say "done: $OUT/radeff/bin/radeff.exe, $OUT/radeff/bin/radeff-report.exe and the packages in $OUT"
