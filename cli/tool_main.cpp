@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/tool_main.h"
 
-#include <cerrno>
 #include <clocale>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -17,31 +15,10 @@
 #endif
 #include "tool/options.h"
 #include "tool/run_report.h"
+#include "tool/stream_output.h"
 #include "tool/system_host.h"
 
 namespace {
-
-// A standard stream, every write checked: a full disk or a closed pipe must
-// not pass for a report.
-class StreamOutput : public ToolOutput {
- public:
-  explicit StreamOutput(std::FILE* stream) : stream_(stream) {}
-  bool Write(std::string_view text) override {
-    if (std::fwrite(text.data(), 1, text.size(), stream_) == text.size()) return true;
-    errno_ = errno;
-    return false;
-  }
-  bool Flush() override {
-    if (std::fflush(stream_) == 0) return true;
-    errno_ = errno;
-    return false;
-  }
-  std::string WriteError() const override { return std::strerror(errno_); }
-
- private:
-  std::FILE* stream_;
-  int errno_ = 0;
-};
 
 // The system's host with this build's pictures: drawn in radeff-report-graph,
 // refused in radeff-report (which has handed them over before).
@@ -75,7 +52,8 @@ int ToolMain(std::vector<std::string> arguments, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
   }
 
-  StreamOutput out(stdout), err(stderr);
+  StreamOutput out(stdout, 16 * 1024);
+  StreamOutput err(stderr, 0, &out);
 
   // A picture request goes, before anything else is done, to the build that
   // draws; usage errors, --help and --version are answered here.
