@@ -6,7 +6,8 @@
 # are there; the time of one run of radeff-report.exe on the worked case
 # under a Wine server that is already running (as in a console where the
 # tool is used again and again), beside the Linux tool's on the same
-# machine, RUNS runs each (default 20) after one that is not counted; and,
+# machine, RUNS runs each (default 20) after one that is not counted, and
+# Wine's floor (a C program that prints one line) the same way; and,
 # with the window program built, the time from its start to its input
 # window on a virtual display, under Wine and on Linux (a settings file with
 # the update check off; median of 5 after one not counted).
@@ -75,6 +76,10 @@ export WINEPREFIX=$prefix WINEDEBUG=-all
 /usr/lib/wine/wineserver -p60 2>/dev/null || true
 printf 'radeff-report, worked case, one run: Linux %s ms, Windows under Wine %s ms (%d runs each)\n' \
   "$(per_run "$linux" "${worked[@]}")" "$(per_run /usr/lib/wine/wine64 "$exe" "${worked[@]}")" "$RUNS"
+# Wine's own floor: the start and end of a C program that prints one line.
+printf '#include <stdio.h>\nint main(void) { puts("1"); return 0; }\n' >"$stripped/line.c"
+x86_64-w64-mingw32-gcc -O2 -static -o "$stripped/line.exe" "$stripped/line.c"
+printf 'under Wine, a C program printing one line: %s ms a run\n' "$(per_run /usr/lib/wine/wine64 "$stripped/line.exe")"
 
 # The window program: from its start to its input window on the display.
 if [[ -f $OUT/radeff/bin/radeff.exe && -x build/app/radeff ]]; then
