@@ -10,7 +10,8 @@
 # Wine's floor (a C program that prints one line) the same way; and,
 # with the window program built, the time from its start to its input
 # window on a virtual display, under Wine and on Linux (a settings file with
-# the update check off; median of 5 after one not counted).
+# the update check off; median of 5 after one not counted), and under Wine
+# that of a C program that shows a bare window, Wine's floor for a window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,16 +19,19 @@ cd "$(dirname "$0")/.."
 if [[ "${1:-}" == --window ]]; then
   work=$2 prefix=$3
   unset QT_QPA_PLATFORM
+  # start_ms TITLE COMMAND...: from the start to a shown window (TITLE, a
+  # pattern).
   start_ms() {
-    local start pid
+    local title=$1 start pid
+    shift
     start=$(date +%s%N)
     "$@" >/dev/null 2>&1 & pid=$!
-    until xdotool search --onlyvisible --name '^RADEFF V' >/dev/null 2>&1; do sleep 0.01; done
+    until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do sleep 0.01; done
     echo $((($(date +%s%N) - start) / 1000000))
     kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
     # Under Wine the window goes with the program's own process.
-    pkill -f "$work/windows/radeff.exe" 2>/dev/null || true
-    while xdotool search --onlyvisible --name '^RADEFF V' >/dev/null 2>&1; do sleep 0.05; done
+    pkill -f "$work/windows/" 2>/dev/null || true
+    while xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do sleep 0.05; done
   }
   median5() {
     "$@" >/dev/null
@@ -36,9 +40,17 @@ if [[ "${1:-}" == --window ]]; then
     printf '%s\n' "${runs[@]}" | sort -n | sed -n 3p
   }
   export WINEPREFIX=$prefix WINEDEBUG=-all
+  # Wine's desktop process stays up between the runs, as a Windows shell
+  # does: a hidden window of the bare program holds it.
+  cp "$work/windows/bare.exe" "$work/holder.exe"
+  windows/wine-run.sh "$prefix" "$work/holder.exe" hidden >/dev/null 2>&1 &
+  sleep 3
   printf 'radeff, start to the input window: Linux %s ms, Windows under Wine %s ms (median of 5)\n' \
-    "$(median5 start_ms "$work/linux/radeff")" \
-    "$(median5 start_ms windows/wine-run.sh "$prefix" "$work/windows/radeff.exe")"
+    "$(median5 start_ms '^RADEFF V' "$work/linux/radeff")" \
+    "$(median5 start_ms '^RADEFF V' windows/wine-run.sh "$prefix" "$work/windows/radeff.exe")"
+  printf 'under Wine, a C program showing a bare window: %s ms (median of 5)\n' \
+    "$(median5 start_ms '^bare window$' windows/wine-run.sh "$prefix" "$work/windows/bare.exe")"
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
   exit 0
 fi
 RUNS=${1:-20}
@@ -86,7 +98,29 @@ if [[ -f $OUT/radeff/bin/radeff.exe && -x build/app/radeff ]]; then
   source scripts/program-version.sh
   work=$(mktemp -d)
   mkdir -p "$work/windows" "$work/linux"
-  cp "$OUT/radeff/bin/radeff.exe" "$work/windows/" && cp -r "$OUT/radeff/bin/fonts" "$work/windows/"
+  # The program as packed: stripped.
+  cp "$stripped/radeff.exe" "$work/windows/" && cp -r "$OUT/radeff/bin/fonts" "$work/windows/"
+  cat >"$work/bare.c" <<'C'
+#include <windows.h>
+#include <string.h>
+static LRESULT CALLBACK Handle(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+  if (m == WM_DESTROY) PostQuitMessage(0);
+  return m == WM_DESTROY ? 0 : DefWindowProcW(w, m, wp, lp);
+}
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR line, int show) {
+  (void)previous;
+  WNDCLASSW c = {0};
+  c.lpfnWndProc = Handle, c.hInstance = instance, c.lpszClassName = L"bare";
+  c.hbrBackground = (HBRUSH)(COLOR_WINDOW + 1);
+  RegisterClassW(&c);
+  HWND w = CreateWindowW(L"bare", L"bare window", WS_OVERLAPPEDWINDOW, 100, 100, 400, 300, 0, 0, instance, 0);
+  if (strcmp(line, "hidden") != 0) ShowWindow(w, show), UpdateWindow(w);
+  MSG m;
+  while (GetMessageW(&m, 0, 0, 0) > 0) TranslateMessage(&m), DispatchMessageW(&m);
+  return 0;
+}
+C
+  x86_64-w64-mingw32-gcc -O2 -static -mwindows -o "$work/windows/bare.exe" "$work/bare.c"
   cp build/app/radeff "$work/linux/"
   quiet_settings_file "$work/windows/radeff.ini"
   quiet_settings_file "$work/linux/radeff.ini"

@@ -25,6 +25,41 @@ function(radeff_windows_program target description)
   configure_file(${PROJECT_SOURCE_DIR}/windows/version.rc.in ${rc} @ONLY)
   target_sources(${target} PRIVATE ${rc} ${RADEFF_ICON_RC})
   add_dependencies(${target} radeff_windows_icon)
+  # Sections at whole pages in the file, so that a loader can map them from
+  # it as they are touched. Wine reads a section that is not so into memory
+  # in full at every start: 22 MB for the window program, about 60 ms.
+  target_link_options(${target} PRIVATE -Wl,--file-alignment,4096)
+endfunction()
+
+# System DLLs of `target` (by import library name: secur32, d3d11) loaded at
+# their first call rather than at the program's start: what the window
+# program needs only for an update check (TLS, proxies, the network's
+# state) or never (Direct3D: Qt's raster windows do not draw with it).
+# Each starts with work of its own: under Wine the security package alone
+# runs a program to look for NTLM. The toolchain's own import library gives
+# the names; dlltool makes a delay-load library of the same name, searched
+# before the toolchain's. Only DLLs whose imports are all functions qualify.
+find_program(RADEFF_MINGW_NM NAMES x86_64-w64-mingw32-nm REQUIRED)
+find_program(RADEFF_MINGW_DLLTOOL NAMES x86_64-w64-mingw32-dlltool REQUIRED)
+function(radeff_windows_delay_load target)
+  set(folder ${PROJECT_BINARY_DIR}/windows/delay-load/${target})
+  file(MAKE_DIRECTORY ${folder})
+  foreach(lib ${ARGN})
+    unset(_import)
+    find_library(_import NAMES lib${lib}.a NO_CACHE REQUIRED)
+    execute_process(COMMAND ${RADEFF_MINGW_DLLTOOL} --identify ${_import} OUTPUT_VARIABLE dll
+                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${RADEFF_MINGW_NM} ${_import} OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "[^\n]* I __imp_[^\n]*" imports "${symbols}")
+    list(TRANSFORM imports REPLACE ".* I __imp_" "")
+    list(REMOVE_DUPLICATES imports)
+    list(JOIN imports "\n" exports)
+    file(WRITE ${folder}/${lib}.def "LIBRARY ${dll}\nEXPORTS\n${exports}\n")
+    # Run in the folder: the library's inner names come from its path.
+    execute_process(COMMAND ${RADEFF_MINGW_DLLTOOL} --input-def ${lib}.def --dllname ${dll} --output-delaylib lib${lib}.a
+                    WORKING_DIRECTORY ${folder} COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+  target_link_directories(${target} BEFORE PRIVATE ${folder})
 endfunction()
 
 # The Liberation faces the windows and pictures are laid out in
