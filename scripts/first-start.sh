@@ -9,8 +9,9 @@
 # input window; Enter runs the calculation; takes the results window;
 # Alt+E opens the graph, which it takes; then closes the results window as
 # a window manager's close button would, which saves the settings, and
-# waits for FOLDER/radeff.ini. Screenshots go to SHOTS as input-window.png,
-# results-window.png and graph-window.png.
+# waits for FOLDER/radeff.ini (or RADEFF_SETTINGS_FILE, where a program
+# that cannot write FOLDER keeps them). Screenshots go to SHOTS as
+# input-window.png, results-window.png and graph-window.png.
 set -euo pipefail
 # On the display, whatever the caller's platform (the test command's is
 # offscreen).
@@ -20,7 +21,8 @@ shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 CAPTION='^RADEFF V'
 FAILED_CHECK='^Update check is not possible$'
-[[ ! -e $folder/radeff.ini ]] || { echo "$folder holds a settings file: not a first start" >&2; exit 1; }
+settings=${RADEFF_SETTINGS_FILE:-$folder/radeff.ini}
+[[ ! -e $settings && ! -e $folder/radeff.ini ]] || { echo "$settings is there: not a first start" >&2; exit 1; }
 
 # Keys go to the window that has the focus. Without a window manager, Wine
 # gives it to a window only when the window is clicked: a click into an
@@ -74,9 +76,9 @@ import -window "$graph" "$shots/graph-window.png"
 echo "first start: the graph window"
 python3 "$here/close-window.py" "$results"
 for ((i = 0; i < 300; i++)); do
-  [[ -s $folder/radeff.ini ]] && break
+  [[ -s $settings ]] && break
   sleep 0.1
 done
-[[ -s $folder/radeff.ini ]] || { echo "no radeff.ini in $folder after closing the results window" >&2; exit 1; }
+[[ -s $settings ]] || { echo "no $settings after closing the results window" >&2; exit 1; }
 sleep 0.5  # written whole
 echo "first start: radeff.ini written"

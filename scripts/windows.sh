@@ -329,6 +329,36 @@ make_packages() {
 # The installer under Wine, in a prefix of its own: a silent install, the
 # programs start from where they were installed, a silent uninstall
 # removes them and leaves the user's settings.
+# An install the user cannot write to (C:\Program Files, installed for all
+# users): the installed programs there, and a user of this machine without
+# root's rights (nobody) with a Wine prefix of their own, where root cannot
+# be denied a write. Their first start keeps the settings in %APPDATA%.
+settings_in_appdata() {
+  local installed=$1 work=$ROOT/$OUT/appdata
+  local prefix=$work/wine shots=$work/shots
+  rm -rf "$work"
+  mkdir -p "$prefix" "$shots"
+  chown nobody: "$work" "$prefix"
+  local as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$work")
+  "${as_user[@]}" "$ROOT/windows/wine-run.sh" "$prefix" wineboot >/dev/null 2>&1 || true
+  # Its Wine server, made without a display, would not show the windows.
+  "${as_user[@]}" WINEPREFIX="$prefix" /usr/lib/wine/wineserver -k 2>/dev/null || true
+  local program="$prefix/drive_c/Program Files/RADEFF"
+  local appdata="$prefix/drive_c/users/nobody/AppData/Roaming/RADEFF/radeff.ini"
+  mkdir -p "$program"
+  cp -r "$installed"/radeff.exe "$installed"/fonts "$program/"
+  chown -R root: "$program" && chmod -R a+rX,go-w "$program"
+  "${as_user[@]}" test -w "$program" && { echo "nobody can write $program" >&2; return 1; }
+  chmod a+w "$shots"
+  # The program, not this script, is nobody: the display lets any client in.
+  RADEFF_SETTINGS_FILE=$appdata xvfb-run -a -n $((100 + RANDOM % 900)) -s "-ac -screen 0 1600x1200x24" \
+    scripts/first-start.sh "$program" "$shots" "${as_user[@]}" "$ROOT/windows/wine-run.sh" "$prefix" \
+    "$program/radeff.exe" >/dev/null || { echo "the first start from an unwritable folder failed" >&2; return 1; }
+  "${as_user[@]}" WINEPREFIX="$prefix" /usr/lib/wine/wineserver -k 2>/dev/null || true
+  [[ ! -e $program/radeff.ini ]] || { echo "a settings file in $program" >&2; return 1; }
+  printf '   from a folder the user cannot write, the settings went to %%APPDATA%%\\RADEFF\\radeff.ini\n'
+}
+
 test_installer() {
   say "installing and uninstalling under Wine"
   local prefix=$ROOT/$OUT/installer-wine setup
@@ -352,6 +382,7 @@ test_installer() {
   (cd "$folder" && "${run[@]}" "$folder/radeff-report.exe" --home JN58KH --dx JN41IW --date 1986-12-14 \
     --shower 14 --ra 07:36 --dec 32.2 | grep -q "QRB") || { echo "the installed radeff-report.exe failed" >&2; return 1; }
   printf '   the installed radeff-report.exe runs\n'
+  settings_in_appdata "$folder" || return 1
   # The user's settings, beside the program and in %APPDATA%, outlive it.
   mkdir -p "$user_dir/AppData/Roaming/RADEFF"
   printf '[Version]\r\nVersion=1.61\r\n' >"$user_dir/AppData/Roaming/RADEFF/radeff.ini"
