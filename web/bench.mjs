@@ -15,21 +15,32 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const site = await serveSite();
 const browser = await launchBrowser();
 try {
-  // A first visit each time: a fresh context has no cache and no service worker.
-  const interactive = [];
+  // A first visit each time: a fresh context has no cache and no service
+  // worker. A new context opens a new window, for which Chromium loads its
+  // own interface pages (two renderers busy for about half a second here,
+  // on the same two cores): measured once with the visit at once, and once
+  // with the visit after the browser has become idle, as in a window that
+  // is already open.
   const loaded = new Set();
-  for (let i = 0; i < 7; ++i) {
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    page.on("response", (r) => {
-      const url = new URL(r.url());
-      if (url.origin === new URL(site.url).origin) loaded.add(url.pathname);
-    });
-    await page.goto(site.url);
-    await page.waitForSelector("body[data-ready]");
-    interactive.push(Number(await page.$eval("body", (b) => b.dataset.ready)));
-    await context.close();
-  }
+  const firstVisits = async (settle) => {
+    const interactive = [];
+    for (let i = 0; i < 7; ++i) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      page.on("response", (r) => {
+        const url = new URL(r.url());
+        if (url.origin === new URL(site.url).origin) loaded.add(url.pathname);
+      });
+      if (settle) await new Promise((resolve) => setTimeout(resolve, 2000));
+      await page.goto(site.url);
+      await page.waitForSelector("body[data-ready]");
+      interactive.push(Number(await page.$eval("body", (b) => b.dataset.ready)));
+      await context.close();
+    }
+    return median(interactive);
+  };
+  const atOnce = await firstVisits(false);
+  const idle = await firstVisits(true);
 
   const page = await browser.newPage();
   await page.goto(site.url);
@@ -85,7 +96,8 @@ try {
     gzipped += gzipSync(bytes, { level: 9 }).length;
   }
   const sw = readFileSync(join(SITE, "sw.js"));
-  console.log(`page interactive, first visit (median of 7): ${median(interactive).toFixed(0)} ms`);
+  console.log(`page interactive, first visit in an idle browser (median of 7): ${idle.toFixed(0)} ms`);
+  console.log(`the same at once in a window just opened (median of 7): ${atOnce.toFixed(0)} ms`);
   console.log(`one report, HTML (median of 51):            ${timing.report.toFixed(2)} ms`);
   console.log(`whole graph, bands and painting (median of 11): ${timing.graph.toFixed(1)} ms`);
   console.log(`the same with the best-direction line (median of 11): ${timing.best.toFixed(1)} ms`);
