@@ -21,11 +21,17 @@
 #include <QString>
 #include <QStringList>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstddef>
 #include <map>
 #include <memory>
+
+#ifdef RADEFF_TLS_FRONT_BASE
+#include <windows.h>
+#include <wincrypt.h>
+#endif
 
 #include "tests/common/fake_effects.h"
 #include "update/https_fetch.h"
@@ -61,11 +67,7 @@ class TestPki {
     otherHost = Certificate("other.crt");
     stranger = Certificate("stranger.crt");
     QFile keyFile(QDir(folder_).filePath("server.key"));
-#ifdef RADEFF_TEST_PKI_RSA
-    if (keyFile.open(QIODevice::ReadOnly)) key = QSslKey(keyFile.readAll(), QSsl::Rsa);
-#else
     if (keyFile.open(QIODevice::ReadOnly)) key = QSslKey(keyFile.readAll(), QSsl::Ec);
-#endif
     if (ca.isNull() || local.isNull() || otherHost.isNull() || stranger.isNull() || key.isNull())
       return QStringLiteral("cannot read the certificates back");
     return {};
@@ -90,19 +92,41 @@ class TestPki {
 // Answers every request with one fixed HTTP response, then closes. Or, as a
 // hostile server: sends the response and then header lines without end
 // (Flood), or one byte of it at a time every few milliseconds (Trickle).
+// Built with RADEFF_TLS_FRONT_BASE (under Wine) it speaks plain HTTP behind
+// the test's TLS front (tls_front.py, a Linux program that ctest starts),
+// whose ports follow from the certificate: local.crt, other.crt and
+// stranger.crt are routes 0, 1 and 2, each a front port and this server's
+// port after it.
 class LocalHttpsServer {
  public:
   bool Start(const QSslCertificate& certificate, const QSslKey& key) {
+#ifdef RADEFF_TLS_FRONT_BASE
+    (void)key;
+    int route = 0;
+    for (const char* name : {"local.crt", "other.crt", "stranger.crt"}) {
+      const QList<QSslCertificate> file = QSslCertificate::fromPath(QDir(QStringLiteral(RADEFF_TEST_PKI_DIR)).filePath(name));
+      if (!file.isEmpty() && file.first() == certificate) break;
+      ++route;
+    }
+    if (route == 3) return false;
+    front_port_ = quint16(RADEFF_TLS_FRONT_BASE + 2 * route);
+    QObject::connect(&plain_, &QTcpServer::pendingConnectionAvailable, &plain_, [this] { Accept(); });
+    return plain_.listen(QHostAddress::LocalHost, front_port_ + 1);
+#else
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setLocalCertificate(certificate);
     tls.setPrivateKey(key);
     tls.setPeerVerifyMode(QSslSocket::VerifyNone);
     server_.setSslConfiguration(tls);
     QObject::connect(&server_, &QTcpServer::pendingConnectionAvailable, &server_, [this] { Accept(); });
-    return server_.listen(QHostAddress::LocalHost, 0);
+    front_port_ = 0;
+    if (!server_.listen(QHostAddress::LocalHost, 0)) return false;
+    front_port_ = server_.serverPort();
+    return true;
+#endif
   }
 
-  QString Address() const { return QStringLiteral("https://127.0.0.1:%1/xy0abc/radeff.htm").arg(server_.serverPort()); }
+  QString Address() const { return QStringLiteral("https://127.0.0.1:%1/xy0abc/radeff.htm").arg(front_port_); }
 
   void SetPage(const QByteArray& body, int status = 200) {
     by_path_.clear();
@@ -127,8 +151,8 @@ class LocalHttpsServer {
 
  private:
   void Accept() {
-    while (server_.hasPendingConnections()) {
-      auto* socket = qobject_cast<QSslSocket*>(server_.nextPendingConnection());
+    while (Listening().hasPendingConnections()) {
+      QTcpSocket* socket = Listening().nextPendingConnection();
       if (!socket) continue;
       auto request = std::make_shared<QByteArray>();
       QObject::connect(socket, &QIODevice::readyRead, socket, [this, socket, request] {
@@ -159,25 +183,44 @@ class LocalHttpsServer {
 
   // Keeps about 256 KiB on its way; more whenever some has gone, up to
   // 1 GiB, as long as the client takes it.
-  void Flood(QSslSocket* socket) {
+  void Flood(QTcpSocket* socket) {
     static const QByteArray kLines = QByteArray("X-Flood: ").append(QByteArray(1000, 'a')).append("\r\n").repeated(64);
-    QObject::connect(socket, &QSslSocket::encryptedBytesWritten, socket, [this, socket] {
+    auto* tls = qobject_cast<QSslSocket*>(socket);
+    const auto more = [this, socket, tls] {
       while (socket->state() == QAbstractSocket::ConnectedState &&
-             socket->encryptedBytesToWrite() + socket->bytesToWrite() < 256 * 1024 && flooded < (qint64(1) << 30)) {
+             (tls ? tls->encryptedBytesToWrite() : 0) + socket->bytesToWrite() < 256 * 1024 &&
+             flooded < (qint64(1) << 30)) {
         socket->write(kLines);
         flooded += kLines.size();
       }
-    });
+    };
+    if (tls)
+      QObject::connect(tls, &QSslSocket::encryptedBytesWritten, tls, more);
+    else
+      QObject::connect(socket, &QIODevice::bytesWritten, socket, more);
     socket->write(kLines);
     flooded += kLines.size();
   }
-  void Trickle(QSslSocket* socket, qsizetype next) {
+  void Trickle(QTcpSocket* socket, qsizetype next) {
     if (next >= response_.size() || socket->state() != QAbstractSocket::ConnectedState) return;
     socket->write(response_.mid(next, 1));
     QTimer::singleShot(20, socket, [this, socket, next] { Trickle(socket, next + 1); });
   }
 
+  QTcpServer& Listening() {
+#ifdef RADEFF_TLS_FRONT_BASE
+    return plain_;
+#else
+    return server_;
+#endif
+  }
+
+#ifdef RADEFF_TLS_FRONT_BASE
+  QTcpServer plain_;
+#else
   QSslServer server_;
+#endif
+  quint16 front_port_ = 0;
   QByteArray response_;
   std::map<QByteArray, QByteArray> by_path_;
   Mode mode_ = Mode::kWhole;
@@ -192,6 +235,38 @@ class SilentServer {
  private:
   QTcpServer server_;
 };
+
+// The client is told to trust the test CA. Under Wine the CA goes into the
+// user's root store for the run, and the client trusts it as it trusts a
+// system's CA (what the program itself does): Wine's certificate chains
+// take no list of roots of the caller's own. `ca` null: trusted no more.
+inline bool TrustTestCa(const QSslCertificate& ca) {
+#ifdef RADEFF_TLS_FRONT_BASE
+  static QByteArray added;
+  HCERTSTORE store = CertOpenStore(CERT_STORE_PROV_SYSTEM_W, 0, 0, CERT_SYSTEM_STORE_CURRENT_USER, L"Root");
+  if (store == nullptr) return false;
+  bool done = false;
+  if (!ca.isNull()) {
+    added = ca.toDer();
+    done = CertAddEncodedCertificateToStore(store, X509_ASN_ENCODING,
+                                            reinterpret_cast<const BYTE*>(added.constData()), DWORD(added.size()),
+                                            CERT_STORE_ADD_REPLACE_EXISTING, nullptr) != FALSE;
+  } else if (!added.isEmpty()) {
+    PCCERT_CONTEXT found = CertCreateCertificateContext(
+        X509_ASN_ENCODING, reinterpret_cast<const BYTE*>(added.constData()), DWORD(added.size()));
+    PCCERT_CONTEXT stored =
+        found ? CertFindCertificateInStore(store, X509_ASN_ENCODING, 0, CERT_FIND_EXISTING, found, nullptr) : nullptr;
+    done = stored != nullptr && CertDeleteCertificateFromStore(stored) != FALSE;  // frees `stored`
+    if (found) CertFreeCertificateContext(found);
+    added.clear();
+  }
+  CertCloseStore(store, 0);
+  return done;
+#else
+  SetExtraCaCertificates(ca.isNull() ? QList<QSslCertificate>{} : QList<QSslCertificate>{ca});
+  return true;
+#endif
+}
 
 // An https address on 127.0.0.1 where nothing listens.
 inline QString ClosedPortAddress() {

@@ -1,15 +1,14 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The update tests' certificates, made with the openssl command-line tool:
-#   tests/update/test_pki.sh FOLDER [ec|rsa]
+#   tests/update/test_pki.sh FOLDER
 # A test CA that the client is told to trust (ca.crt), a second CA that it
 # is not (ca2.crt), and server certificates with one key (server.key):
 # local.crt for 127.0.0.1 and other.crt for other.example, issued by the
 # first, and stranger.crt for 127.0.0.1, issued by the second. Valid from
-# now for two days. EC keys (P-256) by default; RSA (2048 bits) for the
-# Windows tests, whose TLS server under Wine takes only those. The Linux
-# tests run it when they start; for the Windows tests under Wine the build
-# runs it (Wine does not wait for Linux programs).
+# now for two days, EC keys (P-256). The Linux tests run it when they
+# start; for the Windows tests under Wine the build runs it (Wine does not
+# wait for Linux programs).
 set -eu
 cd "$1"
 cat >ca.cnf <<'CNF'
@@ -27,11 +26,7 @@ CNF
 printf '[req]\ndistinguished_name = dn\nprompt = no\n[dn]\nCN = server\n' >req.cnf
 printf 'subjectAltName = IP:127.0.0.1\nextendedKeyUsage = serverAuth\n' >local.ext
 printf 'subjectAltName = DNS:other.example\nextendedKeyUsage = serverAuth\n' >other.ext
-case "${2:-ec}" in
-  ec) ec="-newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes" ;;
-  rsa) ec="-newkey rsa:2048 -nodes" ;;
-  *) echo "test_pki.sh: key type ec or rsa" >&2; exit 2 ;;
-esac
+ec="-newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes"
 # shellcheck disable=SC2086
 openssl req -x509 $ec -config ca.cnf -keyout ca.key -out ca.crt -days 2 2>/dev/null
 # shellcheck disable=SC2086

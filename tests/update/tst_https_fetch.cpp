@@ -39,11 +39,11 @@ class HttpsFetchTest : public QObject {
     QVERIFY(trusted_.Start(pki_.local, pki_.key));
     QVERIFY(other_host_.Start(pki_.otherHost, pki_.key));
     QVERIFY(stranger_.Start(pki_.stranger, pki_.key));
-    SetExtraCaCertificates({pki_.ca});
+    QVERIFY(testing_https::TrustTestCa(pki_.ca));
     SetHttpsAttemptTimeout(3s);  // a failing row must not stall the run
   }
   void cleanupTestCase() {
-    SetExtraCaCertificates({});
+    testing_https::TrustTestCa(QSslCertificate());
     SetHttpsAttemptTimeout(default_timeout_);
   }
 

@@ -40,11 +40,11 @@ class UpdateCheckTest : public QObject {
     const QString failure = pki_.Make();
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QVERIFY(server_.Start(pki_.local, pki_.key));
-    SetExtraCaCertificates({pki_.ca});
+    QVERIFY(testing_https::TrustTestCa(pki_.ca));
     default_timeout_ = HttpsAttemptTimeout();
     default_deadline_ = UpdateCheckDeadline();
   }
-  void cleanupTestCase() { SetExtraCaCertificates({}); }
+  void cleanupTestCase() { testing_https::TrustTestCa(QSslCertificate()); }
   void init() {
     fx_ = std::make_unique<testing_https::HttpsFakeEffects>();
     tk::SetEffects(fx_.get());
