@@ -32,13 +32,15 @@ function(radeff_windows_program target description)
 endfunction()
 
 # System DLLs of `target` (by import library name: secur32, d3d11) loaded at
-# their first call rather than at the program's start: what the window
-# program needs only for an update check (TLS, proxies, the network's
-# state) or never (Direct3D: Qt's raster windows do not draw with it).
+# their first call rather than at the program's start. RADEFF_WINDOWS_DELAYED
+# are those the window program needs only for an update check (TLS,
+# proxies, the network's state) or never (Direct3D: Qt's raster windows do
+# not draw with it); the update check's tests load them the same way.
 # Each starts with work of its own: under Wine the security package alone
 # runs a program to look for NTLM. The toolchain's own import library gives
 # the names; dlltool makes a delay-load library of the same name, searched
 # before the toolchain's. Only DLLs whose imports are all functions qualify.
+set(RADEFF_WINDOWS_DELAYED secur32 crypt32 winhttp iphlpapi netapi32 d3d11 d3d9 dxgi)
 find_program(RADEFF_MINGW_NM NAMES x86_64-w64-mingw32-nm REQUIRED)
 find_program(RADEFF_MINGW_DLLTOOL NAMES x86_64-w64-mingw32-dlltool REQUIRED)
 function(radeff_windows_delay_load target)
