@@ -11,7 +11,7 @@
 #include "ui/efficiency_graph.h"
 #include "ui/graph_window.h"
 
-std::string HandOverPictureRequest(char**) { return {}; }
+std::string HandOverPictureRequest(const std::vector<std::string>&, char**) { return {}; }
 
 bool WriteGraphPicture(const std::string& path, bool best_direction, std::string& error) {
   const OffscreenApp app;

@@ -7,12 +7,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-// Before the run. In radeff-report: replaces this process by the drawing
-// build (on Windows: runs it, and ends with its status), with the same
-// arguments, and returns only when that fails, with the reason. In the
-// drawing build: returns an empty text at once.
-std::string HandOverPictureRequest(char** argv);
+// Before the run, with the tool's `arguments` and the process's own `argv`.
+// In radeff-report: replaces this process by the drawing build (on Windows:
+// runs it, and ends with its status), with the same arguments, and returns
+// only when that fails, with the reason. In the drawing build: returns an
+// empty text at once.
+std::string HandOverPictureRequest(const std::vector<std::string>& arguments, char** argv);
 
 // After the report (the drawing build only). Writes the graph window's
 // client area, as the user sees it after the drawing, to `path` as PNG at

@@ -33,7 +33,7 @@ void AskForHugePages() {
 
 }  // namespace
 
-std::string HandOverPictureRequest(char** argv) {
+std::string HandOverPictureRequest(const std::vector<std::string>&, char** argv) {
   const std::string folder = platform::ToolFolder();
   if (folder.empty()) return "cannot find the folder of this program";
   // Beside this program in the build tree, in libexec once installed. Only a
@@ -47,9 +47,4 @@ std::string HandOverPictureRequest(char** argv) {
     if (errno != ENOENT) return "cannot start " + tool + " for the picture: " + std::strerror(errno);
   }
   return "cannot start " + beside + " or " + installed + " for the picture: " + std::strerror(ENOENT);
-}
-
-bool WriteGraphPicture(const std::string&, bool, std::string& error) {
-  error = "this build draws no pictures";
-  return false;
 }

@@ -42,7 +42,7 @@ void AppendQuoted(std::wstring& line, const std::wstring& argument) {
 
 }  // namespace
 
-std::string HandOverPictureRequest(char**) {
+std::string HandOverPictureRequest(const std::vector<std::string>& arguments, char**) {
   const std::string folder = platform::ToolFolder();
   if (folder.empty()) return "cannot find the folder of this program";
   const std::string helper = folder + "radeff.exe";
@@ -50,7 +50,7 @@ std::string HandOverPictureRequest(char**) {
   AppendQuoted(line, Wide(helper));
   line += L' ';
   line += Wide(kDrawPicturesSwitch);
-  for (const std::string& argument : platform::Arguments(0, nullptr)) {
+  for (const std::string& argument : arguments) {
     line += L' ';
     AppendQuoted(line, Wide(argument));
   }
@@ -76,9 +76,4 @@ std::string HandOverPictureRequest(char**) {
   ::GetExitCodeProcess(process.hProcess, &status);
   ::CloseHandle(process.hProcess);
   std::exit(static_cast<int>(status));
-}
-
-bool WriteGraphPicture(const std::string&, bool, std::string& error) {
-  error = "this build draws no pictures";
-  return false;
 }

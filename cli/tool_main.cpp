@@ -61,7 +61,7 @@ int ToolMain(std::vector<std::string> arguments, char** argv) {
   std::string error;
   if (ParseOptions(arguments, options, error) && !options.help && !options.version &&
       (options.graph || options.season_graph)) {
-    const std::string failed = HandOverPictureRequest(argv);
+    const std::string failed = HandOverPictureRequest(arguments, argv);
     if (!failed.empty()) {
       err.Write("radeff-report: " + failed + "\n");
       return kReportNotWritten;

@@ -326,9 +326,6 @@ make_packages() {
   ls -l "$OUT"/radeff-*-win64.zip "$OUT"/radeff-*-win64-setup.exe | awk '{printf "   %s %.1f MB\n", $NF, $5 / 1e6}'
 }
 
-# The installer under Wine, in a prefix of its own: a silent install, the
-# programs start from where they were installed, a silent uninstall
-# removes them and leaves the user's settings.
 # An install the user cannot write to (C:\Program Files, installed for all
 # users): the installed programs there, and a user of this machine without
 # root's rights (nobody) with a Wine prefix of their own, where root cannot
@@ -359,6 +356,9 @@ settings_in_appdata() {
   printf '   from a folder the user cannot write, the settings went to %%APPDATA%%\\RADEFF\\radeff.ini\n'
 }
 
+# The installer under Wine, in a prefix of its own: a silent install, the
+# programs start from where they were installed, a silent uninstall
+# removes them and leaves the user's settings.
 test_installer() {
   say "installing and uninstalling under Wine"
   local prefix=$ROOT/$OUT/installer-wine setup

@@ -8,11 +8,9 @@
 
 #include "settings/platform.h"
 
-namespace {
-
 // The folder stays a byte string throughout: a detour through text would
 // turn a name that is not valid UTF-8 into another folder.
-std::string Join(const std::string& folder, const std::string& name) {
+std::string JoinPath(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
   const char last = folder.back();
 #ifdef _WIN32
@@ -22,6 +20,8 @@ std::string Join(const std::string& folder, const std::string& name) {
 #endif
   return last == '/' || last == '\\' ? folder + name : folder + kSeparator + name;
 }
+
+namespace {
 
 // A folder that Qt names, as a path of the settings procedures.
 std::string PathOf(const QString& folder) {
@@ -35,17 +35,17 @@ std::string PathOf(const QString& folder) {
 }  // namespace
 
 std::string SettingsFilePath(const std::string& program_folder, const std::string& file_name) {
-  if (settings_fs::CanCreateFileIn(program_folder)) return Join(program_folder, file_name);
+  if (settings_fs::CanCreateFileIn(program_folder)) return JoinPath(program_folder, file_name);
   // Windows: %APPDATA%, where programs keep their users' settings (Qt's
   // generic configuration folder there is the local, not the roaming one).
   const std::string own = settings_fs::UserSettingsFolder();
   const QString config = own.empty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                                      : QString::fromStdString(own);
-  if (config.isEmpty()) return Join(program_folder, file_name);
+  if (config.isEmpty()) return JoinPath(program_folder, file_name);
   const QString folder = QDir(config).filePath(QStringLiteral("RADEFF"));
   // A failure shows later only as writes that change nothing.
   QDir().mkpath(folder);
-  return Join(PathOf(folder), file_name);
+  return JoinPath(PathOf(folder), file_name);
 }
 
 std::string ProgramFolder() {

@@ -13,6 +13,10 @@
 // start-up calls it to build IniPath.
 std::string SettingsFilePath(const std::string& program_folder, const std::string& file_name);
 
+// `name` in `folder` (bytes, as the settings' paths are), with the system's
+// separator unless the folder ends in one; `name` alone for no folder.
+std::string JoinPath(const std::string& folder, const std::string& name);
+
 // The folder of the running program file, as the file system names it
 // (bytes, whatever their encoding); Qt's name of it where the system gives
 // none.

@@ -38,7 +38,6 @@ std::string Utf8(const std::wstring& wide) {
 
 namespace {
 
-
 void SplitPath(const std::string& path, std::string& folder, std::string& name) {
   const auto slash = path.find_last_of("\\/");
   if (slash == std::string::npos) {

@@ -63,12 +63,9 @@ void InstallHost() { SetSettingsHost(&g_host); }
 }  // namespace
 
 std::string IniPath(const std::string& programFolder, const std::string& fileName) {
-  // Joined as text: the settings' paths are UTF-8 on every system, which a
-  // std::filesystem::path would read in Windows's ANSI code page.
-  if (!g_folder.empty()) {
-    const char last = g_folder.back();
-    return last == '/' || last == '\\' ? g_folder + fileName : g_folder + "/" + fileName;
-  }
+  // Joined as bytes: the settings' paths are UTF-8 on Windows, which a
+  // std::filesystem::path would read in the ANSI code page.
+  if (!g_folder.empty()) return JoinPath(g_folder, fileName);
   return SettingsFilePath(programFolder, fileName);
 }
 
